@@ -1,0 +1,84 @@
+// CKVector2 and CKVector3: persisted 2- and 3-vectors of doubles with the arithmetic the model uses.
+// kVectorLimit and IsInRange guard every change of a body's position or velocity.
+#pragma once
+
+#include "model/real.h"
+
+constexpr double kVectorLimit = 999999.99999;
+
+class CKVector2 : public CKValue {
+public:
+    CKVector2() = default;
+    CKVector2(double x_, double y_) : x(x_), y(y_) {}
+
+    void ReadText(CKTextReader& reader) override;
+    void Load(CArchive& archive) override;
+    void WriteText(CKTextWriter& writer) const override;
+    void Store(CArchive& archive) const override;
+
+    friend CKVector2 operator+(const CKVector2& a, const CKVector2& b) { return {a.x + b.x, a.y + b.y}; }
+    friend CKVector2 operator-(const CKVector2& a, const CKVector2& b) { return {a.x - b.x, a.y - b.y}; }
+    // Componentwise product.
+    friend CKVector2 operator*(const CKVector2& a, const CKVector2& b) { return {a.x * b.x, a.y * b.y}; }
+
+    double x = 0.0;
+    double y = 0.0;
+};
+
+class CKVector3 : public CKValue {
+public:
+    CKVector3() = default;
+    CKVector3(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
+
+    void ReadText(CKTextReader& reader) override;
+    void Load(CArchive& archive) override;
+    void WriteText(CKTextWriter& writer) const override;
+    void Store(CArchive& archive) const override;
+
+    void Set(double x_, double y_, double z_) {
+        x = x_;
+        y = y_;
+        z = z_;
+    }
+
+    CKVector3& operator-=(const CKVector3& b) {
+        x -= b.x;
+        y -= b.y;
+        z -= b.z;
+        return *this;
+    }
+    CKVector3& operator+=(const CKVector3& b) {
+        x += b.x;
+        y += b.y;
+        z += b.z;
+        return *this;
+    }
+    CKVector3& operator*=(double s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    CKVector3& operator*=(const CKReal& r) { return *this *= r.value; }
+    // Guarded division: by 0 or NaN, each component becomes +1e100 (if >= 0 or NaN) or -1e100.
+    CKVector3& operator/=(const CKReal& r);
+
+    friend CKVector3 operator-(CKVector3 a, const CKVector3& b) { return a -= b; }
+    friend CKVector3 operator+(CKVector3 a, const CKVector3& b) { return a += b; }
+    friend CKVector3 operator*(CKVector3 a, double s) { return a *= s; }
+    friend CKVector3 operator*(CKVector3 a, const CKReal& r) { return a *= r; }
+    friend CKVector3 operator/(CKVector3 a, const CKReal& r) { return a /= r; }
+
+    double LengthSquared() const { return x * x + y * y + z * z; }
+    double Length() const;
+
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+// TRUE when every component lies in [-kVectorLimit, kVectorLimit]; NaN and infinities fail.
+inline BOOL IsInRange(const CKVector3& v) {
+    auto inside = [](double c) { return -kVectorLimit <= c && c <= kVectorLimit; };
+    return inside(v.x) && inside(v.y) && inside(v.z) ? TRUE : FALSE;
+}
