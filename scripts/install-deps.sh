@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building and testing Kovi needs, when they are missing.
 set -euo pipefail
 packages=(
-    cmake make g++ clang libclang-rt-14-dev pkg-config
+    cmake make g++ clang libclang-rt-14-dev pkg-config locales
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev libcanberra-dev
     xvfb xauth fonts-ipafont-gothic
