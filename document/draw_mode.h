@@ -1,0 +1,27 @@
+// CKDrawMode: the drawing-mode values that the drawing-mode command exchanges with its dialog (leave
+// trails, draw the centre of mass, fixed display), and the rule that turns a stored fixed index into
+// the body or centre of mass that the display keeps in place.
+//
+// The simulation keeps leaveTrails in the markers of its colour tables and the other two as fields.
+// A stored fixed index may name no body (the list shrank since); it is always read through
+// EffectiveFixedIndex, which sends every such index except FixNone to the centre of mass.
+#pragma once
+
+#include "platform/core/types.h"
+
+#include <cstdint>
+
+enum FixedDisplay : std::int32_t {
+    FixNone = -1,
+    FixCenterOfMass = -2,
+};
+
+struct CKDrawMode {
+    BOOL leaveTrails = FALSE;
+    BOOL drawCenterOfMass = FALSE;
+    std::int32_t fixedIndex = FixNone; // a body index, FixNone or FixCenterOfMass
+};
+
+// For a stored fixed index f and n bodies: f when it names a body, FixNone for -1, otherwise
+// FixCenterOfMass.
+std::int32_t EffectiveFixedIndex(std::int32_t f, std::uint32_t n);
