@@ -14,8 +14,9 @@
 //   raises short periods to its minimum, so the run goes on) and at most UINT_MAX milliseconds;
 // - CountTick() also counts a ticks of 0 as 1, and draws when the counter has reached or passed
 //   ticks, so lowering ticks during a run (a text import) never stops the drawing.
-// MakeSafe() brings loaded values into the ranges of the timer dialog; the simulation
-// applies it after a load or an import.
+// A huge interval still gives a period so long that the views are not drawn again in practice.
+// MakeSafe() therefore brings loaded values into the ranges of the timer dialog; the simulation is
+// to call it after every load and import.
 #pragma once
 
 #include "model/value.h"
