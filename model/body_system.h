@@ -1,0 +1,71 @@
+// CKBodySystem: the storage of a body list and its integrator state: the current bodies, the
+// integrator's working and rate arrays, the matrix of pair-distance cubes, the constant G, the clock
+// and the unit time. CKBodyList adds the stored forms on top of it.
+//
+// `bodies` is the state that is shown and stored; `work` and `rates` belong to the integrator
+// (integrator.cpp): in `rates`, `position` holds the rate of change of position and `velocity` that
+// of velocity. `count` and the arrays change only through Resize, Clear and SetCount (and
+// assignment, which uses them); the other fields may be read and written directly, but constantG and
+// unitTime reach the document's lists only through assignment, which keeps them in range.
+//
+// Memory. The cubes matrix holds count × count doubles (800 MB at 9999 bodies). It is allocated on
+// the first derivative evaluation after a Resize, not by Resize itself, so a list that never
+// integrates (a dialog's copy, the initial state, a fresh random list) holds none; Resize, Clear and
+// copying drop it. Its contents are rewritten by every evaluation before they are read, so when it is
+// allocated does not change any result. When memory cannot be had, std::bad_alloc reaches the caller
+// and `count` always agrees with the arrays: Resize (and so SetCount and assignment to a different
+// count) leaves the system empty, with count 0 and no arrays; an integration that cannot get its
+// memory leaves count and the arrays as they were, and since the matrix is had on the first
+// evaluation, before anything moves, a Tick that fails for it changes nothing.
+#pragma once
+
+#include "model/body.h"
+#include "platform/core/types.h"
+
+#include <memory>
+
+constexpr UINT kMaxBodies = 9999; // the largest count SetCount accepts
+constexpr int kSubsteps = 5;      // Runge–Kutta steps per Advance
+
+class CKBodySystem {
+public:
+    explicit CKBodySystem(UINT n);
+    // Copies the constants and the clock as they are, then the three body arrays; no cubes.
+    CKBodySystem(const CKBodySystem& other);
+    // Copies the body arrays and the clock; constantG and unitTime only when the other's are in range.
+    CKBodySystem& operator=(const CKBodySystem& other);
+
+    virtual ~CKBodySystem();
+    // Gives an empty system (after construction or Clear) n default bodies in each array, none
+    // when n is 0.
+    virtual void Resize(UINT n);
+    // Releases every array; count becomes 0. The constants and the clock stay.
+    virtual void Clear();
+
+    // Changes the number of bodies, keeping the first min(n, count) of each array; ignored when n is
+    // the current count, 0, or above kMaxBodies.
+    void SetCount(UINT n);
+    // Clock to zero and work = bodies: the state from which a run starts.
+    void ResetRun();
+
+    // The integrator, in integrator.cpp.
+    // Fills cubes and rates from the masses and positions in work.
+    void ComputeDerivatives();
+    // One classical Runge–Kutta step of length h from bodies; the result is left in work.
+    void Step(double h);
+    // kSubsteps steps from time to targetTime, copying work into bodies after each.
+    void Advance();
+
+    UINT count = 0;
+    std::unique_ptr<CKBody[]> bodies;
+    std::unique_ptr<CKBody[]> work;
+    std::unique_ptr<CKBody[]> rates;
+    std::unique_ptr<double[]> cubes; // row-major count × count; the diagonal is never used
+    double constantG = 1.0;
+    double time = 0.0;
+    double targetTime = 0.0;
+    double unitTime = 0.5;
+
+private:
+    void AllocateCubes();
+};

@@ -1,0 +1,49 @@
+#include "allocation_failure.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+bool armed = false;
+std::size_t failingSize = 0;
+int passesLeft = 0;
+int failures = 0;
+
+} // namespace
+
+AllocationFailure::AllocationFailure(std::size_t minBytes, int passing) {
+    failingSize = minBytes;
+    passesLeft = passing;
+    failures = 0;
+    armed = true;
+}
+
+AllocationFailure::~AllocationFailure() {
+    armed = false;
+}
+
+int AllocationFailure::Failures() const {
+    return failures;
+}
+
+void* operator new(std::size_t n) {
+    if (armed && n >= failingSize) {
+        if (passesLeft == 0) {
+            ++failures;
+            throw std::bad_alloc();
+        }
+        --passesLeft;
+    }
+    if (void* p = std::malloc(n == 0 ? 1 : n))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
