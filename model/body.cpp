@@ -1,3 +1,4 @@
+// CKBody: the range-checked setters, the derived quantities and the archive and text forms of a body.
 #include "model/body.h"
 
 #include "model/text_cursor.h"

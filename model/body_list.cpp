@@ -1,3 +1,4 @@
+// CKBodyList: the stored forms of the list, the tick, and the totals over its bodies.
 #include "model/body_list.h"
 
 #include "model/text_cursor.h"

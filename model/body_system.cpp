@@ -1,3 +1,5 @@
+// CKBodySystem: the storage of the bodies and the integrator arrays, resizing, copying with the
+// range rules of the constants, and the start of a run.
 #include "model/body_system.h"
 
 #include <algorithm>

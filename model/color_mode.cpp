@@ -1,3 +1,4 @@
+// ColorForMode: fixed colours for white and black, uniform draws with rejection for the random modes.
 #include "model/color_mode.h"
 
 #include "model/random.h"

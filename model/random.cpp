@@ -1,3 +1,5 @@
+// CKRandom: seeding, refilling and drawing from the lagged XOR table, the Box–Muller deviates, and
+// the program's one generator, seeded from the clock before main() runs.
 #include "model/random.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Random vectors, masses, bodies and body lists from the program's generator.
 #include "model/random_bodies.h"
 
 #include "model/body_list.h"

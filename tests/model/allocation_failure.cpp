@@ -1,3 +1,5 @@
+// The model test program's operator new and delete: plain malloc and free, except that requests
+// an AllocationFailure guard selects throw std::bad_alloc.
 #include "allocation_failure.h"
 
 #include <cstdlib>
@@ -40,10 +42,22 @@ void* operator new(std::size_t n) {
     throw std::bad_alloc();
 }
 
+void* operator new[](std::size_t n) {
+    return ::operator new(n);
+}
+
 void operator delete(void* p) noexcept {
     std::free(p);
 }
 
 void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }

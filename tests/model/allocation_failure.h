@@ -1,7 +1,7 @@
 // AllocationFailure: while one is alive, the test program's operator new throws std::bad_alloc for
 // large requests, so a test can see what the model does when memory runs out without exhausting
 // the machine's memory. Outside such a guard, operator new is plain malloc (allocation_failure.cpp
-// replaces the global operator new and delete of the model test program).
+// replaces the global operator new and delete, single and array, of the model test program).
 #pragma once
 
 #include <cstddef>

@@ -205,10 +205,10 @@ TEST(BodyList, TextThatEndsEarlyGivesMasslessBodiesAtRest) {
 }
 
 TEST(BodyList, ArchiveCutShortThrowsWithTheCountInAgreement) {
-    auto bytes = StoredBytes(ListOf({kFirst, kSecond}));
-    bytes.resize(bytes.size() - 3);
+    const auto bytes = StoredBytes(ListOf({kFirst, kSecond}));
+    const std::vector<std::uint8_t> cut(bytes.begin(), bytes.end() - 3);
     CKBodyList list = LoadTarget();
-    EXPECT_THROW(LoadBytes(list, bytes), CArchiveException);
+    EXPECT_THROW(LoadBytes(list, cut), CArchiveException);
     ASSERT_EQ(list.count, 2u);
     EXPECT_NE(list.bodies.get(), nullptr);
     EXPECT_NE(list.work.get(), nullptr);
