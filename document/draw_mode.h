@@ -5,11 +5,18 @@
 // The simulation keeps leaveTrails in the markers of its colour tables and the other two as fields.
 // A stored fixed index may name no body (the list shrank since); it is always read through
 // EffectiveFixedIndex, which sends every such index except FixNone to the centre of mass.
+//
+// The drawing subtracts the reference point from every position it draws; it takes the point once
+// per drawing pass, before any dot is drawn.
 #pragma once
 
+#include "model/vector.h"
 #include "platform/core/types.h"
 
 #include <cstdint>
+#include <optional>
+
+class CKBodyList;
 
 enum FixedDisplay : std::int32_t {
     FixNone = -1,
@@ -25,3 +32,7 @@ struct CKDrawMode {
 // For a stored fixed index f and n bodies: f when it names a body, FixNone for -1, otherwise
 // FixCenterOfMass.
 std::int32_t EffectiveFixedIndex(std::int32_t f, std::uint32_t n);
+
+// The point that the fixed display keeps in place: the position of the fixed body, the centre of
+// mass of the list, or none for FixNone.
+std::optional<CKVector3> ReferencePoint(std::int32_t f, const CKBodyList& list);
