@@ -5,20 +5,22 @@
 // The table owns its array of `count` markers; change the count only through SetCount or assignment.
 // Both stored forms carry one trail flag for the whole table (the trail of marker 0).
 //
-// A loaded count is never trusted with memory: no more than kMaxMarkers markers (the largest body
-// count, 9999, and the centre of mass) come from a file. Load throws CArchiveException(badIndex) for
-// a larger count before anything is allocated. ReadText, which has no failure, ignores a larger count
-// the way the body list does: the table keeps its count and reads that many colours.
+// A loaded count is never trusted with memory: no more than kMaxMarkers markers (one per body of
+// the largest list and one for the centre of mass) come from a file. Load throws
+// CArchiveException(badIndex) for a larger count before anything is allocated. ReadText, which has no
+// failure, ignores a larger count the way the body list does: the table keeps its count and reads
+// that many colours.
 #pragma once
 
 #include "document/marker.h"
+#include "model/body_system.h"
 #include "model/value.h"
 #include "platform/core/types.h"
 
 #include <cstdint>
 #include <memory>
 
-constexpr std::uint32_t kMaxMarkers = 10000;
+constexpr std::uint32_t kMaxMarkers = kMaxBodies + 1;
 
 class CKColorTable : public CKValue {
 public:
