@@ -1,0 +1,17 @@
+// The dialog template objects, one per dialog, defined in the dialogs_*.cpp tables and found by id
+// through FindDialogTemplate.
+#pragma once
+
+#include "res/dialogs.h"
+
+namespace res {
+
+extern const DialogTemplate kAboutDialog;         // 200, "Version"
+extern const DialogTemplate kObjectsDialog;       // 201
+extern const DialogTemplate kScreenDialog;        // 202
+extern const DialogTemplate kTimerDialog;         // 203, "Timer"
+extern const DialogTemplate kColorsDialog;        // 204
+extern const DialogTemplate kDrawModeDialog;      // 205
+extern const DialogTemplate kRandomObjectsDialog; // 206, "Random Objects"
+
+} // namespace res
