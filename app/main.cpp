@@ -1,7 +1,11 @@
-// The kovi program: "kovi --batch ..." runs a document without a window; anything else starts the
-// window program.
+// The kovi program: "kovi --batch ..." runs a document without a window (and needs no display);
+// anything else starts the window program.
+#include "app/batch_run.h"
+
 #include <cstdio>
-#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #ifdef KOVI_WITH_GUI
 #include <QApplication>
@@ -9,10 +13,11 @@
 #endif
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--batch") == 0) {
-            std::fprintf(stderr, "kovi: the batch mode is not built yet\n");
-            return 2;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (auto it = args.begin(); it != args.end(); ++it)
+        if (*it == "--batch") {
+            args.erase(it);
+            return RunBatch(args, std::cout, std::cerr);
         }
 #ifdef KOVI_WITH_GUI
     QApplication app(argc, argv);
@@ -21,7 +26,7 @@ int main(int argc, char** argv) {
     placeholder.show();
     return app.exec();
 #else
-    std::fprintf(stderr, "kovi: built without the window program\n");
+    std::fprintf(stderr, "kovi: built without the window program; use --batch\n");
     return 2;
 #endif
 }

@@ -1,0 +1,13 @@
+#include "document/random_objects.h"
+
+#include "document/simulation.h"
+#include "model/color_mode.h"
+
+void InstallRandomBodies(CKSimulation& simulation, const CKBodyList& list, int colorMode) {
+    simulation.SetBodies(list);
+    for (UINT i = 0; i < simulation.current.count; ++i) {
+        const COLORREF color = ColorForMode(colorMode);
+        simulation.leftColors.markers[i].color = color;
+        simulation.rightColors.markers[i].color = color;
+    }
+}

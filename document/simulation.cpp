@@ -1,0 +1,168 @@
+#include "document/simulation.h"
+
+#include "model/text_cursor.h"
+#include "platform/core/archive.h"
+#include "platform/core/device_context.h"
+#include "platform/core/window.h"
+
+CKSimulation::CKSimulation()
+    : current(kDefaultBodyCount), initial(kDefaultBodyCount), leftColors(kDefaultBodyCount + 1),
+      rightColors(kDefaultBodyCount + 1) {}
+
+void CKSimulation::SetBodies(const CKBodyList& list) {
+    if (&list != &initial)
+        initial = list;
+    current = initial;
+    current.ResetRun();
+    initial.ResetRun();
+    const UINT markers = current.count + 1;
+    if (leftColors.count != markers)
+        leftColors.SetCount(markers);
+    if (rightColors.count != markers)
+        rightColors.SetCount(markers);
+}
+
+std::int32_t CKSimulation::EffectiveFixedIndex() const {
+    return ::EffectiveFixedIndex(fixedIndex, current.count);
+}
+
+std::optional<CKVector3> CKSimulation::ReferencePoint() const {
+    return ::ReferencePoint(fixedIndex, current);
+}
+
+void CKSimulation::Install(const CKBodyList& bodies, const CKColorTable& colors, BYTE centerFlag,
+                           std::int32_t fixed) {
+    SetBodies(bodies);
+    rightColors = colors;
+    leftColors = rightColors;
+    drawCenterOfMass = centerFlag != 0 ? 1 : 0;
+    fixedIndex = fixed;
+    RestoreInvariants();
+}
+
+void CKSimulation::RestoreInvariants() {
+    // A loaded colour table need not match the loaded bodies; the drawing indexes markers 0 ... n.
+    const UINT markers = current.count + 1;
+    if (leftColors.count != markers)
+        leftColors.SetCount(markers);
+    if (rightColors.count != markers)
+        rightColors.SetCount(markers);
+    timer.MakeSafe();
+}
+
+void CKSimulation::Store(CArchive& archive) const {
+    CKValue::Store(archive);
+    current.Store(archive);
+    screen.Store(archive);
+    timer.Store(archive);
+    leftColors.Store(archive);
+    archive << std::uint8_t(drawCenterOfMass != 0 ? 1 : 0);
+    archive << EffectiveFixedIndex();
+}
+
+void CKSimulation::Load(CArchive& archive) {
+    CKValue::Load(archive);
+    CKBodyList bodies(kDefaultBodyCount);
+    CKColorTable colors(0);
+    bodies.Load(archive);
+    screen.Load(archive);
+    timer.Load(archive);
+    colors.Load(archive);
+    std::uint8_t centerFlag = 0;
+    std::int32_t fixed = 0;
+    archive >> centerFlag >> fixed;
+    Install(bodies, colors, centerFlag, fixed);
+}
+
+void CKSimulation::WriteText(CKTextWriter& writer) const {
+    CKValue::WriteText(writer);
+    {
+        CKTextWriter child = writer.Child("ｵﾌﾞｼﾞｪｸﾄ");
+        current.WriteText(child);
+    }
+    {
+        CKTextWriter child = writer.Child("ｽｸﾘｰﾝ");
+        screen.WriteText(child);
+    }
+    {
+        CKTextWriter child = writer.Child("ﾀｲﾏｰ");
+        timer.WriteText(child);
+    }
+    {
+        CKTextWriter child = writer.Child("描画");
+        leftColors.WriteText(child);
+    }
+    writer.Child("重心").WriteBool(drawCenterOfMass);
+    writer.Child("固定").WriteUnsigned(std::uint32_t(EffectiveFixedIndex()));
+}
+
+void CKSimulation::ReadText(CKTextReader& reader) {
+    CKValue::ReadText(reader);
+    CKBodyList bodies(kDefaultBodyCount);
+    CKColorTable colors(0);
+    bodies.ReadText(reader);
+    screen.ReadText(reader);
+    timer.ReadText(reader);
+    colors.ReadText(reader);
+    const BOOL centerFlag = reader.ReadBool();
+    const std::int32_t fixed = reader.ReadLong();
+    Install(bodies, colors, centerFlag ? 1 : 0, fixed);
+}
+
+CKVector2 CKSimulation::ProjectBody(const CKVector3& position, const std::optional<CKVector3>& reference,
+                                    Eye eye) const {
+    return screen.Project(reference ? position - *reference : position, eye);
+}
+
+template <typename Mark>
+void CKSimulation::DrawMarkers(CKColorTable& table, const std::optional<CKVector3>& reference, Eye eye,
+                               Mark mark) {
+    const UINT n = current.count;
+    for (UINT i = 0; i < n; ++i)
+        mark(table.markers[i], ProjectBody(current.bodies[i].position, reference, eye), table.background);
+    if (drawCenterOfMass)
+        mark(table.markers[n], ProjectBody(current.CentreOfMass(), reference, eye), table.background);
+}
+
+void CKSimulation::DrawAll(CDC& dc, Eye eye) {
+    const auto reference = ReferencePoint();
+    CKColorTable& table = eye == Eye::Left ? leftColors : rightColors;
+    DrawMarkers(table, reference, eye, [&dc](CKMarker& marker, const CKVector2& p, COLORREF background) {
+        marker.Plot(dc, p, background);
+    });
+}
+
+void CKSimulation::DrawFrame(CWnd* left, CWnd* right) {
+    const auto reference = ReferencePoint();
+    const struct {
+        CWnd* view;
+        Eye eye;
+        CKColorTable& table;
+    } passes[] = {{left, Eye::Left, leftColors}, {right, Eye::Right, rightColors}};
+    for (const auto& pass : passes) {
+        if (pass.view == nullptr || !pass.view->IsWindow())
+            continue;
+        CDC* dc = pass.view->GetDC();
+        if (dc == nullptr)
+            continue;
+        DrawMarkers(pass.table, reference, pass.eye,
+                    [dc](CKMarker& marker, const CKVector2& p, COLORREF background) {
+                        marker.MoveTo(*dc, p, background);
+                    });
+        pass.view->ReleaseDC(dc);
+    }
+}
+
+void CKSimulation::Tick(CWnd* left, CWnd* right) {
+    if (busy)
+        return;
+    // Cleared however the tick ends: an integrator that throws (no memory) must not block later ticks.
+    struct BusyScope {
+        BOOL& flag;
+        explicit BusyScope(BOOL& f) : flag(f) { flag = TRUE; }
+        ~BusyScope() { flag = FALSE; }
+    } scope(busy);
+    current.Tick();
+    if (timer.CountTick())
+        DrawFrame(left, right);
+}

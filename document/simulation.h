@@ -1,0 +1,71 @@
+// CKSimulation: the model of one document. It holds the current bodies (advanced by the run, drawn,
+// saved and exported) and the initial bodies (restored by reset), the screen through which both views
+// look, the timer settings, one colour table per view and the drawing mode. It reads and writes the
+// document file (.Kvi) and the text data file, advances the run one timer message at a time and draws
+// the bodies into the two views, fully (a repaint) or incrementally (a drawing pass of the run).
+//
+// Invariant after every installation, load and import: `current` and `initial` hold the same number
+// of bodies n, and both colour tables hold n + 1 markers (the last for the centre of mass).
+#pragma once
+
+#include "display/screen.h"
+#include "document/color_table.h"
+#include "document/draw_mode.h"
+#include "document/timer_settings.h"
+#include "model/body_list.h"
+
+#include <optional>
+
+class CDC;
+class CWnd;
+
+class CKSimulation : public CKValue {
+public:
+    static constexpr UINT kDefaultBodyCount = 2;
+
+    CKSimulation();
+    CKSimulation(const CKSimulation&) = delete;
+    CKSimulation& operator=(const CKSimulation&) = delete;
+
+    void ReadText(CKTextReader& reader) override;
+    void Load(CArchive& archive) override;
+    void WriteText(CKTextWriter& writer) const override;
+    void Store(CArchive& archive) const override;
+
+    // Installs a copy of `list` as the initial and the current bodies, with both clocks at zero, and
+    // sizes the colour tables to match.
+    void SetBodies(const CKBodyList& list);
+
+    std::int32_t EffectiveFixedIndex() const;
+    std::optional<CKVector3> ReferencePoint() const;
+
+    // A position, reduced by the reference point when there is one, projected for the eye.
+    CKVector2 ProjectBody(const CKVector3& position, const std::optional<CKVector3>& reference,
+                          Eye eye) const;
+
+    // Redraws one view after its background was erased: one dot per marker.
+    void DrawAll(CDC& dc, Eye eye);
+    // One drawing pass of the run into both views (either may be null), the left view first.
+    void DrawFrame(CWnd* left, CWnd* right);
+    // One timer message: an integrator tick, and a drawing pass on every `ticks`-th message.
+    void Tick(CWnd* left, CWnd* right);
+
+    CKBodyList current;
+    CKBodyList initial;
+    CKScreen screen;
+    CKTimerSettings timer;
+    CKColorTable leftColors;
+    CKColorTable rightColors;
+    BOOL drawCenterOfMass = FALSE;
+    std::int32_t fixedIndex = FixNone;
+    BOOL busy = FALSE;
+
+private:
+    // Draws the markers of one table for one eye: Plot for a repaint, MoveTo for a pass of the run.
+    template <typename Mark>
+    void DrawMarkers(CKColorTable& table, const std::optional<CKVector3>& reference, Eye eye, Mark mark);
+    // Restores the invariant of the colour tables and makes loaded timer values safe to run with.
+    void RestoreInvariants();
+    // Takes a loaded body list and colour table and the two plain fields, in the order of a load.
+    void Install(const CKBodyList& bodies, const CKColorTable& colors, BYTE centerFlag, std::int32_t fixed);
+};

@@ -1,0 +1,114 @@
+// The batch mode end to end: the built program, its files and its exit status.
+#include "document/simulation.h"
+#include "document/simulation_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Batch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("kovi-batch-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs kovi --batch with the arguments; returns the exit status and keeps standard error.
+    int Run(const std::string& arguments) {
+        const std::string command = std::string("cd '") + dir.string() + "' && '" + KOVI_PROGRAM +
+                                    "' --batch " + arguments + " >out.log 2>err.log";
+        const int status = std::system(command.c_str());
+        errors = Contents("err.log");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Contents(const std::string& name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+
+    fs::path dir;
+    std::string errors;
+};
+
+} // namespace
+
+TEST_F(Batch, NewDocumentWritesTheSameBytesAsSaving) {
+    ASSERT_EQ(Run("--out new.Kvi --out new.Txt"), 0) << errors;
+    const CKSimulation fresh;
+    SaveDocumentFile(fresh, Path("expected.Kvi"));
+    EXPECT_EQ(Contents("new.Kvi").size(), 246u);
+    EXPECT_EQ(Contents("new.Kvi"), Contents("expected.Kvi"));
+    ExportTextFile(fresh, Path("expected.Txt"));
+    EXPECT_EQ(Contents("new.Txt"), Contents("expected.Txt"));
+    EXPECT_EQ(Contents("new.Txt").rfind("# K Data Text\r\n# Text File for K Ver.1.0.\r\n", 0), 0u);
+}
+
+TEST_F(Batch, RandomBodiesRepeatForTheSameSeed) {
+    ASSERT_EQ(Run("--random 20 --seed 42 --out a.Kvi"), 0) << errors;
+    ASSERT_EQ(Run("--random 20 --seed 42 --out b.Kvi"), 0) << errors;
+    ASSERT_EQ(Run("--random 20 --seed 43 --out c.Kvi"), 0) << errors;
+    EXPECT_EQ(Contents("a.Kvi").size(), 110u + 68u * 20u);
+    EXPECT_EQ(Contents("a.Kvi"), Contents("b.Kvi"));
+    EXPECT_NE(Contents("a.Kvi"), Contents("c.Kvi"));
+}
+
+TEST_F(Batch, TicksRunAsTheWindowRunsThem) {
+    ASSERT_EQ(Run("--random 5 --seed 1 --position 2 --out start.Kvi"), 0) << errors;
+    ASSERT_EQ(Run("start.Kvi --ticks 7 --out end.Kvi"), 0) << errors;
+    CKSimulation expected;
+    LoadDocumentFile(expected, Path("start.Kvi"));
+    for (int i = 0; i < 7; ++i)
+        expected.Tick(nullptr, nullptr);
+    SaveDocumentFile(expected, Path("expected.Kvi"));
+    EXPECT_EQ(Contents("end.Kvi"), Contents("expected.Kvi"));
+    EXPECT_NE(Contents("end.Kvi"), Contents("start.Kvi"));
+}
+
+TEST_F(Batch, TextDataRoundTrip) {
+    ASSERT_EQ(Run("--random 3 --seed 5 --out a.Txt"), 0) << errors;
+    ASSERT_EQ(Run("A.tXT --out b.Txt"), 1); // the file is a.Txt: names are case-sensitive, extensions not
+    ASSERT_EQ(Run("a.Txt --out b.Txt --out b.Kvi"), 0) << errors;
+    EXPECT_EQ(Contents("a.Txt"), Contents("b.Txt"));
+    ASSERT_EQ(Run("b.Kvi --out c.Txt"), 0) << errors;
+    EXPECT_EQ(Contents("a.Txt"), Contents("c.Txt"));
+}
+
+TEST_F(Batch, FileErrorsExitWithOneAndLeaveNothingBehind) {
+    EXPECT_EQ(Run("missing.Kvi"), 1);
+    EXPECT_NE(errors.find("missing.Kvi"), std::string::npos);
+    EXPECT_EQ(Run("--out nowhere/x.Kvi"), 1);
+    EXPECT_NE(errors.find("nowhere/x.Kvi"), std::string::npos);
+
+    ASSERT_EQ(Run("--out whole.Kvi"), 0);
+    const std::string whole = Contents("whole.Kvi");
+    std::ofstream(dir / "cut.Kvi", std::ios::binary) << whole.substr(0, 100);
+    EXPECT_EQ(Run("cut.Kvi --out never.Kvi"), 1);
+    EXPECT_NE(errors.find("cut.Kvi"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "never.Kvi"));
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".Kvi."), std::string::npos) << entry.path();
+}
+
+TEST_F(Batch, UsageErrorsExitWithTwo) {
+    for (const char* arguments : {"--random 10000", "--color-mode 5", "--ticks -1", "--bogus", "a.doc"}) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(Run(arguments), 2);
+        EXPECT_NE(errors.find("Usage: kovi --batch"), std::string::npos);
+    }
+    EXPECT_EQ(Run("--help"), 0);
+    EXPECT_NE(Contents("out.log").find("--random N"), std::string::npos);
+}
