@@ -59,7 +59,8 @@ void WriteOutput(const CKSimulation& simulation, const std::string& path) {
 // The two views of a document window, off screen.
 struct Views {
     Views(CKSimulation& simulation, int width, int height)
-        : left(width, height, simulation.leftColors.background), right(width, height, simulation.leftColors.background) {
+        : left(width, height, simulation.leftColors.background),
+          right(width, height, simulation.leftColors.background) {
         simulation.screen.SetViewSize(width, height);
         // As a full repaint leaves them: the background, then one dot per marker for each eye.
         CImageDC leftDc(left.Image(), &left);

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 TEST(BatchOptions, ReadsEveryOption) {
-    const auto parsed =
-        ParseBatchOptions({"in.kvi", "--random", "12", "--mass", "2.5", "--position", "-3", "--velocity", "0.5",
-                           "--color-mode", "0", "--seed", "7", "--ticks", "100", "--out", "a.Kvi", "--out", "b.TXT",
-                           "--size", "64x48", "--png", "p.png", "--threads", "3"});
+    const auto parsed = ParseBatchOptions(
+        {"in.kvi",     "--random", "12",           "--mass", "2.5",    "--position", "-3",
+         "--velocity", "0.5",      "--color-mode", "0",      "--seed", "7",          "--ticks",
+         "100",        "--out",    "a.Kvi",        "--out",  "b.TXT",  "--size",     "64x48",
+         "--png",      "p.png",    "--threads",    "3"});
     ASSERT_EQ(parsed.error, "");
     const BatchOptions& o = parsed.options;
     EXPECT_EQ(o.input, "in.kvi");
@@ -38,12 +39,24 @@ TEST(BatchOptions, DefaultsWithoutArguments) {
 }
 
 TEST(BatchOptions, UsageErrors) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"--random", "10000"}, {"--random", "0"},       {"--random", "x"},      {"--color-mode", "5"},
-        {"--ticks", "-1"},     {"--ticks", "1.5"},      {"--mass", "0"},        {"--mass", "inf"},
-        {"--position", "1e7"}, {"--size", "0x10"},      {"--size", "10"},       {"--out", "a.doc"},
-        {"input.doc"},         {"a.Kvi", "b.Kvi"},      {"--frobnicate"},       {"--seed"},
-        {"--seed", "4294967296"}, {"--threads", "0"}};
+    const std::vector<std::vector<std::string>> cases = {{"--random", "10000"},
+                                                         {"--random", "0"},
+                                                         {"--random", "x"},
+                                                         {"--color-mode", "5"},
+                                                         {"--ticks", "-1"},
+                                                         {"--ticks", "1.5"},
+                                                         {"--mass", "0"},
+                                                         {"--mass", "inf"},
+                                                         {"--position", "1e7"},
+                                                         {"--size", "0x10"},
+                                                         {"--size", "10"},
+                                                         {"--out", "a.doc"},
+                                                         {"input.doc"},
+                                                         {"a.Kvi", "b.Kvi"},
+                                                         {"--frobnicate"},
+                                                         {"--seed"},
+                                                         {"--seed", "4294967296"},
+                                                         {"--threads", "0"}};
     for (const auto& args : cases) {
         std::string joined;
         for (const auto& a : args)

@@ -1,0 +1,59 @@
+#include "document/run_loop.h"
+
+#include "document/simulation.h"
+#include "platform/core/device_context.h"
+#include "res/resource_ids.h"
+
+#include <algorithm>
+
+void TickViewPairs(CKSimulation& simulation, const std::vector<CWnd*>& views) {
+    for (std::size_t i = 0; i + 1 < views.size(); i += 2)
+        simulation.Tick(views[i], views[i + 1]);
+}
+
+Eye EyeOfView(const std::vector<CWnd*>& views, const CWnd* window) {
+    const auto preceding = std::find(views.begin(), views.end(), window) - views.begin();
+    return preceding % 2 == 0 ? Eye::Left : Eye::Right;
+}
+
+void DrawView(CKSimulation& simulation, CDC& dc, const std::vector<CWnd*>& views) {
+    simulation.DrawAll(dc, EyeOfView(views, dc.GetWindow()));
+}
+
+void StartRun(CKSimulation& simulation, CWnd* activeFrame) {
+    simulation.timer.Start(activeFrame);
+}
+
+void PauseRun(CKSimulation& simulation) {
+    simulation.timer.Stop();
+}
+
+RunRule RunRuleOf(UINT commandId) {
+    switch (commandId) {
+    case res::ID_SETTINGS_PAUSE:
+        return RunRule::WhileRunning;
+    case res::ID_SETTINGS_START:
+    case res::ID_SETTINGS_RESET:
+    case res::ID_SETTINGS_OBJECTS:
+    case res::ID_SETTINGS_RANDOM_OBJECTS:
+    case res::ID_SETTINGS_SCREEN:
+    case res::ID_SETTINGS_TIMER:
+    case res::ID_SETTINGS_COLORS:
+    case res::ID_SETTINGS_DRAW_MODE:
+        return RunRule::WhileStopped;
+    default:
+        return RunRule::Always;
+    }
+}
+
+BOOL IsCommandEnabled(UINT commandId, const CKSimulation& simulation) {
+    switch (RunRuleOf(commandId)) {
+    case RunRule::WhileRunning:
+        return simulation.timer.IsRunning();
+    case RunRule::WhileStopped:
+        return !simulation.timer.IsRunning();
+    case RunRule::Always:
+        break;
+    }
+    return TRUE;
+}

@@ -1,0 +1,35 @@
+// The document's side of the run loop, without any window toolkit: timer messages handed to the
+// simulation with the views in pairs, the eye of a view from its place in the view list, start and
+// pause, and which commands a running simulation allows. CKDocument calls these with its views.
+#pragma once
+
+#include "display/screen.h"
+#include "platform/core/types.h"
+
+#include <vector>
+
+class CDC;
+class CKSimulation;
+class CWnd;
+
+// One timer message: the views, taken in order, go to the simulation two by two (left, right); an
+// odd last view is not ticked.
+void TickViewPairs(CKSimulation& simulation, const std::vector<CWnd*>& views);
+
+// The left eye when an even number of views precede `window` in the list (all of them when it is not
+// there), else the right eye: the first view, the left pane, shows the left eye.
+Eye EyeOfView(const std::vector<CWnd*>& views, const CWnd* window);
+
+// A repaint of the view that owns `dc`, for that view's eye.
+void DrawView(CKSimulation& simulation, CDC& dc, const std::vector<CWnd*>& views);
+
+// Start sets the run's timer on the active child frame (nothing happens without one); pause stops it.
+void StartRun(CKSimulation& simulation, CWnd* activeFrame);
+void PauseRun(CKSimulation& simulation);
+
+enum class RunRule { Always, WhileRunning, WhileStopped };
+
+// The enabling rule of a command: pause only while running; start, reset and the six settings
+// dialogs only while stopped; everything else always.
+RunRule RunRuleOf(UINT commandId);
+BOOL IsCommandEnabled(UINT commandId, const CKSimulation& simulation);
