@@ -1,0 +1,35 @@
+// One drawing pass of the run (DrawFrame into both views) for several body counts and view sizes.
+// A pass should cost in proportion to the bodies, not to the pixels of the views.
+#include "document/simulation.h"
+#include "model/random.h"
+#include "platform/core/offscreen_window.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void DrawingPass(benchmark::State& state) {
+    const auto bodies = UINT(state.range(0));
+    const int width = int(state.range(1));
+    const int height = width * 3 / 4;
+    TheRandom().Seed(1);
+    CKSimulation simulation;
+    simulation.SetBodies(CKBodyList(bodies, 1.0, 1.0, 1.0));
+    simulation.drawCenterOfMass = TRUE;
+    simulation.screen.SetViewSize(width, height);
+    COffscreenWindow left(width, height);
+    COffscreenWindow right(width, height);
+    double step = 0.01;
+    for (auto _ : state) {
+        // Move every dot back and forth so that each pass draws and erases, as a run does.
+        step = -step;
+        for (UINT i = 0; i < bodies; ++i)
+            simulation.current.bodies[i].position.x += step;
+        simulation.DrawFrame(&left, &right);
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * bodies);
+}
+
+} // namespace
+
+BENCHMARK(DrawingPass)->ArgsProduct({{10, 100, 1000, 9999}, {512, 2048}});
