@@ -18,11 +18,12 @@ struct Running {
         simulation.leftColors.markers[0].color = RGB(255, 0, 0);
         simulation.rightColors.markers[0].color = RGB(255, 0, 0);
     }
-    CKSimulation simulation;
+    // The windows outlive the simulation, whose timer settings stop the timer on the frame last.
     FakeWindow frame;
     FakeWindow left;
     FakeWindow right;
     std::vector<CWnd*> views{&left, &right};
+    CKSimulation simulation;
 };
 
 } // namespace
