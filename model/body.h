@@ -11,7 +11,7 @@
 #include "model/real.h"
 #include "model/vector.h"
 
-class CKBody : public CKValue {
+class CKBody final : public CKValue {
 public:
     void ReadText(CKTextReader& reader) override;
     void Load(CArchive& archive) override;
