@@ -5,7 +5,7 @@ packages=(
     cmake make g++ clang libclang-rt-14-dev pkg-config locales
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev libcanberra-dev
-    xvfb xauth fonts-ipafont-gothic
+    xvfb xauth fonts-ipafont-gothic clang-format
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,132 @@
+// Document files that are cut short or hold values that make no sense: a load either throws the
+// archive's error or gives a simulation that can be drawn and run without overflow or a trap.
+#include "archive_bytes.h"
+#include "document/simulation.h"
+#include "fake_window.h"
+#include "platform/core/exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Offsets into the file of a simulation with n bodies.
+constexpr std::size_t BodyAt(std::size_t i) {
+    return 4 + 64 * i;
+}
+constexpr std::size_t ScreenAt(std::size_t n) {
+    return 4 + 64 * n;
+}
+
+void PutDouble(Bytes& b, std::size_t at, double v) {
+    std::memcpy(b.data() + at, &v, 8);
+}
+void PutI32(Bytes& b, std::size_t at, std::int32_t v) {
+    std::memcpy(b.data() + at, &v, 4);
+}
+
+Bytes ThreeBodyFile() {
+    CKSimulation s;
+    CKBodyList list(3);
+    list.bodies[1].SetPosition({0.5, 0, 0});
+    list.bodies[2].SetPosition({0, 0.5, 1});
+    s.SetBodies(list);
+    s.drawCenterOfMass = TRUE;
+    return Stored(s);
+}
+
+// Draws and runs a loaded simulation; the sanitizers watch for overflow and bad conversions.
+void DrawAndRun(CKSimulation& s) {
+    FakeWindow left(320, 240), right(320, 240);
+    s.screen.SetViewSize(320, 240);
+    CImageDC dc(left.Image(), &left);
+    s.DrawAll(dc, Eye::Left);
+    for (int i = 0; i < 3; ++i)
+        s.Tick(&left, &right);
+}
+
+} // namespace
+
+TEST(HostileFiles, EveryPrefixOfADocumentThrowsEndOfFile) {
+    const Bytes whole = ThreeBodyFile();
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        CKSimulation s;
+        try {
+            LoadFrom(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(length)), s);
+            ADD_FAILURE() << "a cut file loaded";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.cause, CArchiveException::endOfFile);
+        }
+    }
+    CKSimulation s;
+    LoadFrom(whole, s);
+    EXPECT_EQ(s.current.count, 3u);
+}
+
+TEST(HostileFiles, NonsenseValuesLoadAndDrawSafely) {
+    const struct {
+        const char* name;
+        void (*damage)(Bytes&);
+    } cases[] = {
+        {"NaN and infinite positions",
+         [](Bytes& b) {
+             PutDouble(b, BodyAt(0) + 8, kNaN);
+             PutDouble(b, BodyAt(1) + 16, kInf);
+         }},
+        {"infinite and NaN masses",
+         [](Bytes& b) {
+             PutDouble(b, BodyAt(0), kInf);
+             PutDouble(b, BodyAt(1), kNaN);
+         }},
+        {"huge mass", [](Bytes& b) { PutDouble(b, BodyAt(2), 1e308); }},
+        {"world of width 0", [](Bytes& b) { PutDouble(b, ScreenAt(3) + 28, -1.0); }},
+        {"NaN world", [](Bytes& b) { PutDouble(b, ScreenAt(3) + 4, kNaN); }},
+        {"extreme view rectangle",
+         [](Bytes& b) {
+             PutI32(b, ScreenAt(3) + 36, std::numeric_limits<std::int32_t>::min());
+             PutI32(b, ScreenAt(3) + 44, std::numeric_limits<std::int32_t>::max());
+         }},
+        {"mode 5", [](Bytes& b) { PutI32(b, ScreenAt(3), 5); }},
+        {"eye distance 0", [](Bytes& b) { PutDouble(b, ScreenAt(3) + 60, 0.0); }},
+        {"infinite eye values",
+         [](Bytes& b) {
+             PutDouble(b, ScreenAt(3) + 52, -kInf);
+             PutDouble(b, ScreenAt(3) + 68, kInf);
+         }},
+        {"NaN interval and no ticks",
+         [](Bytes& b) {
+             PutDouble(b, ScreenAt(3) + 76, kNaN);
+             PutI32(b, ScreenAt(3) + 84, 0);
+         }},
+        {"fixed index beyond the bodies", [](Bytes& b) { PutI32(b, b.size() - 4, 123456); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes bytes = ThreeBodyFile();
+        c.damage(bytes);
+        CKSimulation s;
+        LoadFrom(bytes, s);
+        EXPECT_EQ(s.leftColors.count, 4u);
+        EXPECT_GE(s.timer.ticks, 1u);
+        EXPECT_TRUE(std::isfinite(s.timer.interval));
+        DrawAndRun(s);
+    }
+}
+
+TEST(HostileFiles, CountsWithoutTheirRecordsThrow) {
+    Bytes manyBodies;
+    AppendU32(manyBodies, 9999);
+    Bytes hugeTable = Stored(CKSimulation());
+    PutI32(hugeTable, ScreenAt(2) + 76 + 12, -1); // a colour table of 4294967295 markers
+    for (const Bytes* bytes : {&manyBodies, &hugeTable}) {
+        CKSimulation s;
+        EXPECT_THROW(LoadFrom(*bytes, s), CArchiveException);
+    }
+}
