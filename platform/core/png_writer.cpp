@@ -1,6 +1,10 @@
+// The PNG encoder: the scanlines of each colour type, the zlib stream of stored deflate blocks with its
+// Adler-32, and the chunks with their CRC-32, shared by the RGB and the RGBA form.
 #include "platform/core/png_writer.h"
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -60,6 +64,21 @@ std::vector<std::uint8_t> StoredZlib(const std::vector<std::uint8_t>& raw) {
     return z;
 }
 
+// A PNG of `raw`, the rows of a w x h picture each led by its filter byte, in colour type
+// `colorType` (2 RGB, 6 RGBA) at 8 bits per sample.
+std::vector<std::uint8_t> EncodeRows(int w, int h, std::uint8_t colorType,
+                                     const std::vector<std::uint8_t>& raw) {
+    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> header;
+    PutBigEndian(header, std::uint32_t(w));
+    PutBigEndian(header, std::uint32_t(h));
+    header.insert(header.end(), {8, colorType, 0, 0, 0}); // 8-bit, deflate, no filter, no interlace
+    PutChunk(png, "IHDR", header);
+    PutChunk(png, "IDAT", StoredZlib(raw));
+    PutChunk(png, "IEND", {});
+    return png;
+}
+
 } // namespace
 
 std::vector<std::uint8_t> EncodePng(const CPixelImage& image) {
@@ -76,13 +95,20 @@ std::vector<std::uint8_t> EncodePng(const CPixelImage& image) {
             raw.push_back(GetBValue(c));
         }
     }
-    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<std::uint8_t> header;
-    PutBigEndian(header, std::uint32_t(w));
-    PutBigEndian(header, std::uint32_t(h));
-    header.insert(header.end(), {8, 2, 0, 0, 0}); // 8-bit RGB, deflate, no filter, no interlace
-    PutChunk(png, "IHDR", header);
-    PutChunk(png, "IDAT", StoredZlib(raw));
-    PutChunk(png, "IEND", {});
-    return png;
+    return EncodeRows(w, h, 2, raw);
+}
+
+std::vector<std::uint8_t> EncodePngRgba(int width, int height, const std::vector<std::uint32_t>& argb) {
+    if (width <= 0 || height <= 0 || argb.size() != std::size_t(width) * std::size_t(height))
+        throw std::invalid_argument("EncodePngRgba: empty picture, or pixel count not width * height");
+    std::vector<std::uint8_t> raw;
+    raw.reserve(std::size_t(height) * (std::size_t(width) * 4 + 1));
+    for (std::size_t at = 0; at < argb.size(); ++at) {
+        if (at % std::size_t(width) == 0)
+            raw.push_back(0); // filter: none
+        const std::uint32_t p = argb[at];
+        raw.insert(raw.end(),
+                   {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p), std::uint8_t(p >> 24)});
+    }
+    return EncodeRows(width, height, 6, raw);
 }

@@ -1,5 +1,6 @@
-// Encodes a CPixelImage as a PNG file (8-bit RGB, no compression: the deflate stream uses stored
-// blocks), so pictures can be written without any image library.
+// Encodes pictures as PNG files without any image library: 8-bit RGB from a CPixelImage, or 8-bit RGBA
+// from ARGB words (the icons, whose corners are transparent). No compression: the deflate stream uses
+// stored blocks.
 #pragma once
 
 #include "platform/core/device_context.h"
@@ -8,3 +9,8 @@
 #include <vector>
 
 std::vector<std::uint8_t> EncodePng(const CPixelImage& image);
+
+// `argb` holds width * height pixels, top row first, each 0xAARRGGBB (alpha 0 transparent, 255
+// opaque; the colour is not premultiplied). Throws std::invalid_argument when the picture is empty or
+// the pixel count is not width * height.
+std::vector<std::uint8_t> EncodePngRgba(int width, int height, const std::vector<std::uint32_t>& argb);
