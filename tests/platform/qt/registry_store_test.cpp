@@ -1,0 +1,184 @@
+// The settings file under failures: where it lives, merging with changes made by others, a corrupt,
+// read-only, unreadable or locked file, concurrent instances and a writer killed in the middle.
+#include "platform/qt/registry.h"
+#include "platform/qt/registry_store.h"
+#include "tests/platform/qt/support/registry_sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr REGSAM kFullAccess = KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE;
+
+LONG SetNumber(const char* keyPath, const char* name, DWORD value) {
+    HKEY key = nullptr;
+    const LONG created = RegCreateKeyEx(HKEY_CURRENT_USER, keyPath, kFullAccess, &key);
+    if (created != ERROR_SUCCESS)
+        return created;
+    const LONG result = RegSetValueEx(key, name, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 4);
+    RegCloseKey(key);
+    return result;
+}
+
+// The number, or -1 when it cannot be read.
+long long GetNumber(const char* keyPath, const char* name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, keyPath, KEY_READ, &key) != ERROR_SUCCESS)
+        return -1;
+    DWORD value = 0;
+    DWORD size = 4;
+    const LONG result = RegQueryValueEx(key, name, nullptr, reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    return result == ERROR_SUCCESS ? (long long)value : -1;
+}
+
+std::unique_ptr<QProcess> StartWriter(const QString& name, int count, int bytes) {
+    auto process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QCoreApplication::applicationFilePath(),
+                   {"--registry-writer", name, QString::number(count), QString::number(bytes)});
+    return process;
+}
+
+} // namespace
+
+TEST(RegistryStore, FileLocationFollowsTheEnvironment) {
+    RegistrySandbox sandbox;
+    EXPECT_EQ(RegistryStore::FilePath(), sandbox.FilePath());
+
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray previousFile = qgetenv("KOVI_REGISTRY_FILE");
+    qputenv("XDG_CONFIG_HOME", sandbox.Folder().toUtf8());
+    qunsetenv("KOVI_REGISTRY_FILE");
+    EXPECT_EQ(RegistryStore::FilePath(), sandbox.Folder() + "/kovi/registry.txt");
+    EXPECT_EQ(SetNumber("Software", "n", 1), ERROR_SUCCESS);
+    EXPECT_TRUE(QFile::exists(sandbox.Folder() + "/kovi/registry.txt"));
+    qputenv("KOVI_REGISTRY_FILE", previousFile);
+    if (previousConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", previousConfig);
+}
+
+TEST(RegistryStore, ChangesMergeWithTheFileAsItIsNow) {
+    RegistrySandbox sandbox;
+    ASSERT_EQ(SetNumber("Software\\Kovi", "Ours", 1), ERROR_SUCCESS);
+    // Another instance (or the user) adds a value meanwhile.
+    sandbox.Write(sandbox.Text() + "[HKEY_CURRENT_USER\\Software\\Other]\n\"Theirs\"=dword:00000002\n");
+    EXPECT_EQ(GetNumber("Software\\Other", "Theirs"), 2);
+    ASSERT_EQ(SetNumber("Software\\Kovi", "Later", 3), ERROR_SUCCESS);
+    EXPECT_EQ(GetNumber("Software\\Kovi", "Ours"), 1);
+    EXPECT_EQ(GetNumber("Software\\Other", "Theirs"), 2);
+    EXPECT_EQ(GetNumber("Software\\Kovi", "Later"), 3);
+}
+
+TEST(RegistryStore, CorruptFileReadsAsEmptyAndIsKeptAsideByTheFirstChange) {
+    RegistrySandbox sandbox;
+    const QByteArray damaged = "[HKEY_CURRENT_USER\\Software\\Kovi]\n\"Number\"=dword:0000000a\ngarbage\n";
+    sandbox.Write(damaged);
+    EXPECT_EQ(GetNumber("Software\\Kovi", "Number"), -1);
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software", KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(sandbox.Text(), damaged);
+    EXPECT_TRUE(sandbox.OtherFiles().isEmpty());
+
+    ASSERT_EQ(SetNumber("Software\\Kovi", "Fresh", 5), ERROR_SUCCESS);
+    const QStringList aside = sandbox.OtherFiles();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(aside[0].startsWith("registry.txt.corrupt-")) << aside[0].toStdString();
+    QFile kept(sandbox.Folder() + "/" + aside[0]);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    EXPECT_EQ(GetNumber("Software\\Kovi", "Fresh"), 5);
+    EXPECT_EQ(GetNumber("Software\\Kovi", "Number"), -1);
+}
+
+TEST(RegistryStore, ReadOnlyFileIsReadButNeverReplaced) {
+    RegistrySandbox sandbox;
+    ASSERT_EQ(SetNumber("Software\\Kovi", "Number", 7), ERROR_SUCCESS);
+    const QByteArray before = sandbox.Text();
+    QFile::setPermissions(sandbox.FilePath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    EXPECT_EQ(SetNumber("Software\\Kovi", "Number", 8), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(SetNumber("Software\\Kovi\\New", "Number", 8), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(GetNumber("Software\\Kovi", "Number"), 7);
+    QFile::setPermissions(sandbox.FilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(sandbox.Text(), before);
+}
+
+TEST(RegistryStore, UnreadableFileRefusesChangesAndStaysAsItIs) {
+    RegistrySandbox sandbox;
+    ASSERT_TRUE(QDir().mkpath(sandbox.FilePath() + "/inside"));
+    EXPECT_EQ(SetNumber("Software", "Number", 1), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(GetNumber("Software", "Number"), -1);
+    EXPECT_TRUE(QDir(sandbox.FilePath() + "/inside").exists());
+}
+
+TEST(RegistryStore, LockHeldByAnotherInstanceRefusesChangesAfterAWhile) {
+    RegistrySandbox sandbox;
+    ASSERT_EQ(SetNumber("Software", "Number", 1), ERROR_SUCCESS);
+    const QByteArray before = sandbox.Text();
+    QLockFile other(sandbox.FilePath() + ".lock");
+    ASSERT_TRUE(other.tryLock(0));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(SetNumber("Software", "Number", 2), ERROR_LOCK_VIOLATION);
+    EXPECT_GE(timer.elapsed(), 1000);
+    EXPECT_EQ(GetNumber("Software", "Number"), 1);
+    other.unlock();
+    EXPECT_EQ(SetNumber("Software", "Number", 2), ERROR_SUCCESS);
+    EXPECT_NE(sandbox.Text(), before);
+}
+
+TEST(RegistryStore, ConcurrentInstancesLoseNoValue) {
+    RegistrySandbox sandbox;
+    constexpr int kWriters = 4;
+    constexpr int kValues = 25;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.push_back(StartWriter(QStringLiteral("w%1_").arg(w), kValues, 8));
+    for (auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(60000));
+        EXPECT_EQ(writer->exitCode(), 0);
+    }
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Writers", KEY_READ, &key), ERROR_SUCCESS);
+    int found = 0;
+    for (int w = 0; w < kWriters; ++w)
+        for (int i = 0; i < kValues; ++i) {
+            DWORD size = 0;
+            const std::string name = "w" + std::to_string(w) + "_" + std::to_string(i);
+            found +=
+                RegQueryValueEx(key, name.c_str(), nullptr, nullptr, &size) == ERROR_SUCCESS && size == 8;
+        }
+    RegCloseKey(key);
+    EXPECT_EQ(found, kWriters * kValues);
+}
+
+TEST(RegistryStore, WriterKilledMidwayLeavesAReadableFile) {
+    RegistrySandbox sandbox;
+    ASSERT_EQ(SetNumber("Software\\Kovi", "Sentinel", 42), ERROR_SUCCESS);
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        auto writer = StartWriter(QStringLiteral("big"), 12, 200000);
+        ASSERT_TRUE(writer->waitForStarted());
+        QThread::msleep(30 + QRandomGenerator::global()->bounded(250));
+        writer->kill();
+        ASSERT_TRUE(writer->waitForFinished());
+        EXPECT_EQ(GetNumber("Software\\Kovi", "Sentinel"), 42);
+        // The killed writer's lock does not keep this instance out.
+        EXPECT_EQ(SetNumber("Software\\Kovi", "Round", DWORD(round)), ERROR_SUCCESS);
+        EXPECT_EQ(GetNumber("Software\\Kovi", "Round"), round);
+    }
+}
