@@ -1,0 +1,15 @@
+// CKDialog: initialisation order and edit colouring.
+#include "ui/dialog.h"
+
+#include "ui/color_edit.h"
+
+CKDialog::CKDialog(UINT templateId, QWidget* parent) : CDialog(templateId, parent) {}
+
+BOOL CKDialog::OnInitDialog() {
+    const BOOL result = CDialog::OnInitDialog();
+    UpdateData(FALSE);
+    CenterWindow();
+    for (CKColorEdit* edit : findChildren<CKColorEdit*>())
+        edit->SetColors(EditTextColor, EditBackColor);
+    return result;
+}

@@ -1,0 +1,4 @@
+// CKLimitEdit.
+#include "ui/limit_edit.h"
+
+CKLimitEdit::CKLimitEdit(QWidget* parent) : CKColorEdit(parent) {}
