@@ -1,0 +1,100 @@
+// CKWorkerPool: the workers' loop, and handing a job to them.
+//
+// Run writes the job's fields, resets `finished` and publishes the job by storing its chunk count
+// in `unclaimed` (release), then raises `generation` to wake the workers. A thread claims a chunk by
+// taking `unclaimed` down (acquire) from a positive value, and only then reads the job's fields;
+// since the job cannot be finished while a claimed chunk runs, the fields it reads are the job's
+// own. A worker that wakes late, even for a job long finished, finds nothing to claim, or claims a
+// chunk of the job then current, which is as good. Run returns when `finished` reaches the chunk
+// count, and only then may the fields change.
+#include "model/worker_pool.h"
+
+#include <system_error>
+
+namespace {
+
+// Polls before sleeping: jobs of one tick follow each other within microseconds, and waking a
+// sleeping thread costs more than that. About a few hundred microseconds of polling.
+constexpr int kPolls = 1 << 14;
+
+void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// Waits until value is no longer `old` and returns what it became.
+template <typename T> T AwaitChange(const std::atomic<T>& value, T old) {
+    for (int i = 0; i < kPolls; ++i) {
+        const T now = value.load(std::memory_order_acquire);
+        if (now != old)
+            return now;
+        Relax();
+    }
+    value.wait(old, std::memory_order_acquire);
+    return value.load(std::memory_order_acquire);
+}
+
+} // namespace
+
+CKWorkerPool::CKWorkerPool(unsigned threads) {
+    const unsigned wanted = threads > 1 ? threads - 1 : 0;
+    workers.reserve(wanted);
+    for (unsigned i = 0; i < wanted; ++i) {
+        try {
+            workers.emplace_back([this] { WorkerLoop(); });
+        } catch (const std::system_error&) {
+            break; // no more threads to be had: work with those started
+        }
+    }
+}
+
+CKWorkerPool::~CKWorkerPool() {
+    stopping.store(true, std::memory_order_relaxed);
+    generation.fetch_add(1, std::memory_order_release);
+    generation.notify_all();
+    for (std::thread& worker : workers)
+        worker.join();
+}
+
+void CKWorkerPool::RunJob(std::size_t chunks, Entry entry, void* context) {
+    if (workers.empty() || chunks <= 1) {
+        for (std::size_t chunk = 0; chunk < chunks; ++chunk)
+            entry(context, chunk);
+        return;
+    }
+    jobEntry = entry;
+    jobContext = context;
+    jobChunks = chunks;
+    finished.store(0, std::memory_order_relaxed);
+    unclaimed.store(std::ptrdiff_t(chunks), std::memory_order_release);
+    generation.fetch_add(1, std::memory_order_release);
+    generation.notify_all();
+
+    TakeChunks();
+    std::size_t done = finished.load(std::memory_order_acquire);
+    while (done != chunks)
+        done = AwaitChange(finished, done);
+}
+
+void CKWorkerPool::WorkerLoop() {
+    unsigned seen = 0; // the generation when the pool was made
+    for (;;) {
+        seen = AwaitChange(generation, seen);
+        if (stopping.load(std::memory_order_relaxed))
+            return;
+        TakeChunks();
+    }
+}
+
+void CKWorkerPool::TakeChunks() {
+    for (;;) {
+        const std::ptrdiff_t left = unclaimed.fetch_sub(1, std::memory_order_acquire);
+        if (left <= 0)
+            return;
+        const std::size_t chunks = jobChunks; // read while the claimed chunk keeps the job open
+        jobEntry(jobContext, std::size_t(left - 1));
+        if (finished.fetch_add(1, std::memory_order_release) + 1 == chunks)
+            finished.notify_one();
+    }
+}
