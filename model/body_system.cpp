@@ -68,6 +68,7 @@ void CKBodySystem::Resize(UINT n) {
     work = std::move(newWork);
     rates = std::move(newRates);
     cubes.reset();
+    rateColumns.reset();
     count = n;
 }
 
@@ -76,6 +77,7 @@ void CKBodySystem::Clear() {
     work.reset();
     rates.reset();
     cubes.reset();
+    rateColumns.reset();
     count = 0;
 }
 

@@ -8,18 +8,23 @@
 // assignment, which uses them); the other fields may be read and written directly, but constantG and
 // unitTime reach the document's lists only through assignment, which keeps them in range.
 //
-// Memory. The cubes matrix holds count × count doubles (800 MB at 9999 bodies). It is allocated on
-// the first derivative evaluation after a Resize, not by Resize itself, so a list that never
-// integrates (a dialog's copy, the initial state, a fresh random list) holds none; Resize, Clear and
-// copying drop it. Its contents are rewritten by every evaluation before they are read, so when it is
-// allocated does not change any result. When memory cannot be had, std::bad_alloc reaches the caller
-// and `count` always agrees with the arrays: Resize (and so SetCount and assignment to a different
-// count) leaves the system empty, with count 0 and no arrays; an integration that cannot get its
-// memory leaves count and the arrays as they were, and since the matrix is had on the first
-// evaluation, before anything moves, a Tick that fails for it changes nothing.
+// Memory. How the rates are evaluated is set for the whole program (integration_settings.h). The
+// plain reference loops keep the cubes matrix, count × count doubles (800 MB at 9999 bodies); the
+// fast paths, the default, compute each pair's distance when they need it and keep only the rate
+// columns, 7 doubles per body. Each is allocated on the first derivative evaluation that uses it
+// after a Resize, not by Resize itself, so a list that never integrates (a dialog's copy, the
+// initial state, a fresh random list) holds neither; Resize, Clear and copying drop both, and an
+// evaluation on a fast path drops the matrix. Their contents are rewritten by every evaluation
+// before they are read, so when they are allocated does not change any result. When memory cannot
+// be had, std::bad_alloc reaches the caller and `count` always agrees with the arrays: Resize (and so
+// SetCount and assignment to a different count) leaves the system empty, with count 0 and no
+// arrays; an integration that cannot get its memory leaves count and the arrays as they were, and
+// since the matrix or the columns are had on the first evaluation, before anything moves, a Tick
+// that fails for them changes nothing.
 #pragma once
 
 #include "model/body.h"
+#include "model/rate_columns.h"
 #include "platform/core/types.h"
 
 #include <memory>
@@ -49,7 +54,8 @@ public:
     void ResetRun();
 
     // The integrator, in integrator.cpp.
-    // Fills cubes and rates from the masses and positions in work.
+    // Fills rates from the masses and positions in work, on the path in force; the plain path also
+    // fills cubes.
     void ComputeDerivatives();
     // One classical Runge–Kutta step of length h from bodies; the result is left in work.
     void Step(double h);
@@ -60,12 +66,17 @@ public:
     std::unique_ptr<CKBody[]> bodies;
     std::unique_ptr<CKBody[]> work;
     std::unique_ptr<CKBody[]> rates;
-    std::unique_ptr<double[]> cubes; // row-major count × count; the diagonal is never used
+    std::unique_ptr<double[]> cubes;       // row-major count × count; the diagonal is never used
+    std::unique_ptr<double[]> rateColumns; // the fast paths' columns (rate_columns.h)
     double constantG = 1.0;
     double time = 0.0;
     double targetTime = 0.0;
     double unitTime = 0.5;
 
 private:
+    // The reference loops (integrator.cpp).
+    void ComputeDerivativesPlain();
     void AllocateCubes();
+    // The fast evaluation with `kernel`, block by block on the integration pool (block_derivatives.cpp).
+    void ComputeDerivativesInBlocks(RateKernel kernel);
 };

@@ -1,13 +1,16 @@
 // The N-body integrator of CKBodySystem: Newtonian attraction between every pair of bodies,
 // integrated with the classical fourth-order Runge–Kutta method, kSubsteps steps per Advance.
 //
-// These plain loops are the reference: every faster version must give the same bits, so each
-// expression keeps the order of operations written here. Every vector that is assigned to a rate or
-// to the working state passes IsInRange first; a candidate out of range or non-finite is dropped and
-// the vector keeps its previous value. That rule alone handles close encounters: two bodies at one
-// point give a zero cube, an infinite factor (IEEE division, which never traps) and a NaN term,
-// which the check drops, so coincident bodies exert no force on each other.
+// The plain loops of ComputeDerivativesPlain are the reference: the fast paths
+// (block_derivatives.cpp) must give the same bits, so each expression keeps the order of operations
+// written here. Every vector that is assigned to a rate or to the working state passes IsInRange
+// first; a candidate out of range or non-finite is dropped and the vector keeps its previous value.
+// That rule alone handles close encounters: two bodies at one point give a zero cube, an infinite
+// factor (IEEE division, which never traps) and a NaN term, which the check drops, so coincident
+// bodies exert no force on each other.
 #include "model/body_system.h"
+
+#include "model/integration_settings.h"
 
 #include <vector>
 
@@ -38,6 +41,13 @@ void AddRates(std::vector<WeightedRates>& sums, const CKBody* d, double weight) 
 } // namespace
 
 void CKBodySystem::ComputeDerivatives() {
+    if (const RateKernel kernel = CurrentRateKernel())
+        ComputeDerivativesInBlocks(kernel);
+    else
+        ComputeDerivativesPlain();
+}
+
+void CKBodySystem::ComputeDerivativesPlain() {
     const std::size_t n = count;
     if (n == 0)
         return;

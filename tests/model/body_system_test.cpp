@@ -1,6 +1,8 @@
 // CKBodySystem: changing the count, copying and assigning with the range rules for the constants,
-// ResetRun, when the cubes matrix exists, and what is left when memory cannot be had.
+// ResetRun, when the cubes matrix and the rate columns exist, and what is left when memory cannot be
+// had.
 #include "allocation_failure.h"
+#include "integration_paths.h"
 #include "model/body_system.h"
 #include "test_bodies.h"
 
@@ -8,6 +10,7 @@
 
 #include <limits>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -183,6 +186,7 @@ TEST(BodySystem, ResetRunStartsTheClockFromTheCurrentBodies) {
 }
 
 TEST(BodySystem, CubesExistOnlyFromTheFirstDerivativeEvaluationUntilTheNextResize) {
+    ScopedIntegrationPath plain(IntegrationPath::Plain);
     CKBodySystem system(3);
     EXPECT_EQ(system.cubes.get(), nullptr);
     EXPECT_EQ(CKBodySystem(system).cubes.get(), nullptr);
@@ -233,27 +237,76 @@ TEST(BodySystem, ResizeWithoutMemoryLeavesTheSystemEmpty) {
     }
 }
 
-TEST(BodySystem, IntegrationWithoutMemoryForTheCubesChangesNothing) {
-    constexpr UINT kCount = 100;
-    CKBodySystem system(kCount);
-    for (UINT i = 0; i < kCount; ++i)
-        system.bodies[i] = MakeBody(1, {double(i), 0, 0}, {0, 1, 0});
-    system.ResetRun();
-    system.targetTime = 0.5;
-    {
-        AllocationFailure failure(sizeof(double) * kCount * kCount);
-        EXPECT_THROW(system.Advance(), std::bad_alloc);
-    }
-    EXPECT_EQ(system.count, kCount);
-    EXPECT_TRUE(ArraysAgreeWithCount(system));
-    EXPECT_EQ(system.cubes.get(), nullptr);
-    EXPECT_EQ(system.time, 0);
-    for (UINT i = 0; i < kCount; ++i) {
-        EXPECT_TRUE(SameBody(system.bodies[i], MakeBody(1, {double(i), 0, 0}, {0, 1, 0})));
-        EXPECT_TRUE(SameBody(system.work[i], system.bodies[i]));
-    }
+TEST(BodySystem, TheFastPathsKeepRateColumnsFromTheFirstEvaluationUntilTheNextResizeAndNoMatrix) {
+    for (IntegrationPath path : AvailableFastPaths()) {
+        SCOPED_TRACE(PathName(path));
+        CKBodySystem system(3);
+        {
+            ScopedIntegrationPath plain(IntegrationPath::Plain);
+            system.ComputeDerivatives();
+        }
+        ASSERT_NE(system.cubes.get(), nullptr);
+        EXPECT_EQ(system.rateColumns.get(), nullptr);
 
-    system.Advance(); // with memory, the same system integrates
-    EXPECT_EQ(system.time, 0.5);
-    EXPECT_GT(system.bodies[0].position.y, 0.4);
+        ScopedIntegrationPath fast(path);
+        system.ComputeDerivatives();
+        EXPECT_EQ(system.cubes.get(), nullptr); // the matrix left by the plain loops is dropped
+        EXPECT_NE(system.rateColumns.get(), nullptr);
+        EXPECT_EQ(CKBodySystem(system).rateColumns.get(), nullptr);
+        CKBodySystem sameCount(3);
+        sameCount = system;
+        EXPECT_EQ(sameCount.rateColumns.get(), nullptr);
+
+        system.SetCount(4);
+        EXPECT_EQ(system.rateColumns.get(), nullptr);
+        system.ComputeDerivatives();
+        EXPECT_NE(system.rateColumns.get(), nullptr);
+        system.Clear();
+        EXPECT_EQ(system.rateColumns.get(), nullptr);
+
+        CKBodySystem empty(0);
+        empty.ComputeDerivatives();
+        EXPECT_EQ(empty.rateColumns.get(), nullptr);
+        EXPECT_EQ(empty.cubes.get(), nullptr);
+    }
+}
+
+TEST(BodySystem, IntegrationWithoutMemoryForItsBuffersChangesNothing) {
+    // Each count makes the path's own buffer the largest request of a step, larger than the
+    // per-body sums of the step.
+    struct Case {
+        IntegrationPath path;
+        UINT count;
+        std::size_t bufferBytes;
+    };
+    std::vector<Case> cases{{IntegrationPath::Plain, 100, sizeof(double) * 100 * 100}};
+    for (IntegrationPath path : AvailableFastPaths())
+        cases.push_back({path, 4, sizeof(double) * 7 * kRateBlock});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(PathName(c.path));
+        ScopedIntegrationPath path(c.path);
+        CKBodySystem system(c.count);
+        for (UINT i = 0; i < c.count; ++i)
+            system.bodies[i] = MakeBody(1, {double(i), 0, 0}, {0, 1, 0});
+        system.ResetRun();
+        system.targetTime = 0.5;
+        {
+            AllocationFailure failure(c.bufferBytes);
+            EXPECT_THROW(system.Advance(), std::bad_alloc);
+            EXPECT_EQ(failure.Failures(), 1);
+        }
+        EXPECT_EQ(system.count, c.count);
+        EXPECT_TRUE(ArraysAgreeWithCount(system));
+        EXPECT_EQ(system.cubes.get(), nullptr);
+        EXPECT_EQ(system.rateColumns.get(), nullptr);
+        EXPECT_EQ(system.time, 0);
+        for (UINT i = 0; i < c.count; ++i) {
+            EXPECT_TRUE(SameBody(system.bodies[i], MakeBody(1, {double(i), 0, 0}, {0, 1, 0})));
+            EXPECT_TRUE(SameBody(system.work[i], system.bodies[i]));
+        }
+
+        system.Advance(); // with memory, the same system integrates
+        EXPECT_EQ(system.time, 0.5);
+        EXPECT_GT(system.bodies[0].position.y, 0.4);
+    }
 }

@@ -1,6 +1,8 @@
 // The integrator: the clock and the order of a tick, the rates of the attraction law with the terms
 // that the range check drops, bodies at the edge of the range, and the accuracy of the Runge–Kutta
 // step (an exact circular orbit, the error falling 16-fold when the step is halved, momentum).
+// Each test runs on every path this processor has, the plain loops and the fast paths alike.
+#include "integration_paths.h"
 #include "model/body_list.h"
 #include "test_bodies.h"
 
@@ -40,9 +42,15 @@ double OrbitError(const CKBodyList& list) {
     return (list.bodies[0].position - CKVector3(std::cos(angle), std::sin(angle), 0)).Length();
 }
 
+class Integrator : public ::testing::TestWithParam<IntegrationPath> {
+    ScopedIntegrationPath path{GetParam()};
+};
+
 } // namespace
 
-TEST(Integrator, FirstTickSetsTheTargetAndLaterTicksMoveByTheUnitTime) {
+INSTANTIATE_TEST_SUITE_P(Paths, Integrator, ::testing::ValuesIn(AvailablePaths()), ParamPathName);
+
+TEST_P(Integrator, FirstTickSetsTheTargetAndLaterTicksMoveByTheUnitTime) {
     CKBodyList list = StartedList({MakeBody(1, {0, 0, 0}, {1, 2, 3})});
     list.Tick();
     EXPECT_TRUE(SameVector(list.bodies[0].position, {0, 0, 0}));
@@ -63,7 +71,7 @@ TEST(Integrator, FirstTickSetsTheTargetAndLaterTicksMoveByTheUnitTime) {
     }
 }
 
-TEST(Integrator, EachTickRunsTheUnitTimeInForceWhenTheTargetWasSet) {
+TEST_P(Integrator, EachTickRunsTheUnitTimeInForceWhenTheTargetWasSet) {
     CKBodyList list = StartedList({MakeBody(1, {0, 0, 0}, {1, 0, 0})});
     list.Tick(); // target 0.5
     list.unitTime = 0.25;
@@ -75,7 +83,7 @@ TEST(Integrator, EachTickRunsTheUnitTimeInForceWhenTheTargetWasSet) {
     EXPECT_EQ(list.time, 0.75);
 }
 
-TEST(Integrator, AnEmptyListAdvancesOnlyItsClock) {
+TEST_P(Integrator, AnEmptyListAdvancesOnlyItsClock) {
     CKBodyList list(0);
     list.Tick();
     list.Tick();
@@ -84,11 +92,9 @@ TEST(Integrator, AnEmptyListAdvancesOnlyItsClock) {
     EXPECT_EQ(list.cubes.get(), nullptr);
 }
 
-TEST(Integrator, FirstRatesOfTwoBodiesAtRest) {
+TEST_P(Integrator, FirstRatesOfTwoBodiesAtRest) {
     CKBodyList list = StartedList({MakeBody(1, {-1, 0, 0}, {0, 0, 0}), MakeBody(1, {1, 0, 0}, {0, 0, 0})});
     list.ComputeDerivatives();
-    EXPECT_EQ(list.cubes[0 * 2 + 1], 8);
-    EXPECT_EQ(list.cubes[1 * 2 + 0], 8);
     EXPECT_TRUE(SameVector(list.rates[0].position, {0, 0, 0}));
     EXPECT_TRUE(SameVector(list.rates[0].velocity, {0.25, 0, 0}));
     EXPECT_TRUE(SameVector(list.rates[1].velocity, {-0.25, 0, 0}));
@@ -100,7 +106,15 @@ TEST(Integrator, FirstRatesOfTwoBodiesAtRest) {
     EXPECT_TRUE(SameVector(list.rates[1].velocity, {-0.5, 0, 0}));
 }
 
-TEST(Integrator, TwoBodiesAtRestFallTogetherSymmetrically) {
+TEST(PlainLoops, StoreTheCubeOfEachPairBothWays) {
+    ScopedIntegrationPath plain(IntegrationPath::Plain);
+    CKBodyList list = StartedList({MakeBody(1, {-1, 0, 0}, {0, 0, 0}), MakeBody(1, {1, 0, 0}, {0, 0, 0})});
+    list.ComputeDerivatives();
+    EXPECT_EQ(list.cubes[0 * 2 + 1], 8);
+    EXPECT_EQ(list.cubes[1 * 2 + 0], 8);
+}
+
+TEST_P(Integrator, TwoBodiesAtRestFallTogetherSymmetrically) {
     CKBodyList list = StartedList({MakeBody(1, {-1, 0, 0}, {0, 0, 0}), MakeBody(1, {1, 0, 0}, {0, 0, 0})});
     double previous = 1;
     for (int tick = 0; tick < 4; ++tick) {
@@ -113,7 +127,7 @@ TEST(Integrator, TwoBodiesAtRestFallTogetherSymmetrically) {
     EXPECT_LT(previous, 0.9);
 }
 
-TEST(Integrator, TermsThatFailTheRangeCheckAreDroppedAndTheOthersStillAdd) {
+TEST_P(Integrator, TermsThatFailTheRangeCheckAreDroppedAndTheOthersStillAdd) {
     const struct {
         const char* name;
         CKBody partner; // acts on body 0 before the distant body 2 does
@@ -142,7 +156,7 @@ TEST(Integrator, TermsThatFailTheRangeCheckAreDroppedAndTheOthersStillAdd) {
     EXPECT_EQ(pair.bodies[0].position.x, pair.bodies[1].position.x);
 }
 
-TEST(Integrator, ALoneBodyStopsAtTheLastPositionInRange) {
+TEST_P(Integrator, ALoneBodyStopsAtTheLastPositionInRange) {
     const struct {
         const char* name;
         double start;
@@ -164,7 +178,7 @@ TEST(Integrator, ALoneBodyStopsAtTheLastPositionInRange) {
     }
 }
 
-TEST(Integrator, CircularOrbitKeepsItsSeparationOverOnePeriod) {
+TEST_P(Integrator, CircularOrbitKeepsItsSeparationOverOnePeriod) {
     CKBodyList list = CircularOrbit(0.05);
     double largestDeviation = 0;
     while (list.time < 4 * std::numbers::pi) {
@@ -176,7 +190,7 @@ TEST(Integrator, CircularOrbitKeepsItsSeparationOverOnePeriod) {
     EXPECT_LT(OrbitError(list), 1e-6);
 }
 
-TEST(Integrator, ErrorFallsSixteenfoldWhenTheStepIsHalved) {
+TEST_P(Integrator, ErrorFallsSixteenfoldWhenTheStepIsHalved) {
     const double until = 2 * std::numbers::pi; // half a revolution, a whole number of ticks for both
     CKBodyList coarse = CircularOrbit(std::numbers::pi / 8);
     CKBodyList fine = CircularOrbit(std::numbers::pi / 16);
@@ -190,7 +204,7 @@ TEST(Integrator, ErrorFallsSixteenfoldWhenTheStepIsHalved) {
     EXPECT_NEAR(coarseError / fineError, 16, 2);
 }
 
-TEST(Integrator, MomentumIsKeptWithUnequalMasses) {
+TEST_P(Integrator, MomentumIsKeptWithUnequalMasses) {
     CKBodyList list = StartedList({MakeBody(5, {0, 0, 0}, {0, 0.1, 0}), MakeBody(1, {3, 0, 0}, {0, 1.2, 0.3}),
                                    MakeBody(0.5, {-2, 1, 0.5}, {0.4, -0.8, 0})},
                                   0.1);

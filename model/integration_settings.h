@@ -1,0 +1,35 @@
+// How CKBodySystem::ComputeDerivatives evaluates the rates, for the whole program: the path, and
+// the threads that the fast paths use. The batch mode sets the threads from --threads, the window
+// program from its setting; the tests and benchmarks also select the path. Every path gives the
+// same bits; they differ only in speed and memory.
+//
+// These settings are read by every derivative evaluation: set them from the thread that ticks,
+// never while a tick runs.
+#pragma once
+
+#include "model/rate_columns.h"
+
+class CKWorkerPool;
+
+enum class IntegrationPath {
+    Plain,  // the reference loops of integrator.cpp: the calling thread, the cubes matrix
+    Scalar, // the fast evaluation one lane wide: threads, no count × count matrix
+    Avx2,   // the fast evaluation four lanes wide, on a processor with AVX2
+};
+
+bool IsIntegrationPathAvailable(IntegrationPath path);
+// Avx2 where the processor has it, otherwise Scalar: the path in force until SetIntegrationPath.
+IntegrationPath FastestIntegrationPath();
+// Selects the path of every later evaluation; a path the processor cannot run is refused (false).
+bool SetIntegrationPath(IntegrationPath path);
+IntegrationPath CurrentIntegrationPath();
+// The kernel of the current path; nullptr for Plain.
+RateKernel CurrentRateKernel();
+
+// Threads of the fast paths, the ticking thread included; 0 means one for each core the system
+// reports (the default).
+void SetIntegrationThreads(unsigned threads);
+// The threads in force, 0 resolved.
+unsigned IntegrationThreads();
+// The pool with IntegrationThreads() threads, made on first use after a change.
+CKWorkerPool& IntegrationPool();

@@ -1,0 +1,52 @@
+// The velocity rates of the bodies computed a block of bodies at a time from packed columns: the
+// interface between the derivative evaluation (block_derivatives.cpp), which fills the columns from
+// the working state and hands blocks to threads, and the kernels that do the arithmetic, one lane
+// wide (rate_kernel_scalar.cpp) or four lanes wide with AVX2 (rate_kernel_avx2.cpp).
+//
+// For each body b the kernels compute, for every s in ascending order, the same IEEE operations as
+// the plain loops of integrator.cpp: dx = x_s − x_b (and so for y, z), d = sqrt((dx·dx + dy·dy) +
+// dz·dz), c = (d·d)·d, k = gm_s ÷ c, and the candidate sum + (dx·k, dy·k, dz·k), which replaces the
+// sum only when every component is finite and within ±limit. The plain loops take the distance of
+// a pair from x_a − x_i with a < i; x_a − x_i is exactly −(x_i − x_a), so its square, and the
+// distance, are the same bit for bit whichever way round. The term of b on itself needs no test to
+// skip it: its dx, dy, dz are 0, so its term is NaN whatever the mass (0 × ±∞ or 0 × NaN), and the
+// range check drops it as the plain loops drop the term of two coincident bodies.
+//
+// Memory. Each distance is computed per (b, s) when it is needed, not kept in a count × count
+// matrix: a square root per ordered pair instead of one per pair, but the integrating list holds
+// only the columns, 7 × count doubles (560 kB at 9999 bodies, against 800 MB for the matrix), the
+// threads share nothing they write, and a block's inputs stay in the processor's caches.
+#pragma once
+
+#include <cstddef>
+
+// Bodies per block: the kernels take blocks of this many bodies, and the columns are padded to a
+// whole number of blocks (the padding lanes are computed and never read).
+constexpr std::size_t kRateBlock = 8;
+
+struct CKRateColumns {
+    // In, each `padded` long: positions and G·mass (the product as the plain loops form it).
+    const double* x;
+    const double* y;
+    const double* z;
+    const double* gm;
+    // Out: the velocity rates.
+    double* ax;
+    double* ay;
+    double* az;
+    std::size_t count;  // bodies
+    std::size_t padded; // count rounded up to a whole number of blocks
+    double limit;       // kVectorLimit
+};
+
+// Computes ax, ay, az for the bodies first to last − 1; both are multiples of kRateBlock, last at
+// most `padded`.
+using RateKernel = void (*)(const CKRateColumns& columns, std::size_t first, std::size_t last);
+
+void ComputeRatesScalar(const CKRateColumns& columns, std::size_t first, std::size_t last);
+#if defined(__x86_64__) || defined(__i386__)
+#define KOVI_HAS_AVX2_KERNEL 1
+// Only on a processor with AVX2 (CpuHasAvx2).
+void ComputeRatesAvx2(const CKRateColumns& columns, std::size_t first, std::size_t last);
+bool CpuHasAvx2();
+#endif

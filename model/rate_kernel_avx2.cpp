@@ -1,0 +1,86 @@
+// The AVX2 kernel of the velocity rates: four bodies in the lanes of each register, two registers
+// side by side. This unit alone is compiled for AVX2 (the pragmas below), so the program still runs
+// on any x86-64 processor; CpuHasAvx2 tells the caller whether this kernel may be called.
+//
+// Only operations with one IEEE rounding each are used (add, subtract, multiply, divide, square
+// root, compare, and-not for the absolute value, blend), and no fused multiply-add: AVX2 does not
+// imply FMA, and the build forbids contraction. Division by zero gives infinity, as in the plain
+// loops; floating-point exceptions stay masked.
+#include "model/rate_columns.h"
+
+#ifdef KOVI_HAS_AVX2_KERNEL
+
+#include <immintrin.h>
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+
+#include "model/rate_lanes.h"
+
+namespace {
+
+// All bits set in the lanes where a comparison held.
+struct Mask {
+    __m256d bits;
+};
+
+// The operations are free functions: GCC does not apply the target pragma to friends defined in a
+// class.
+struct Lanes4 {
+    static constexpr std::size_t kWidth = 4;
+
+    static Lanes4 Broadcast(double value) { return {_mm256_set1_pd(value)}; }
+    static Lanes4 Load(const double* from) { return {_mm256_loadu_pd(from)}; }
+    void Store(double* to) const { _mm256_storeu_pd(to, v); }
+
+    __m256d v;
+};
+
+Lanes4 operator+(Lanes4 a, Lanes4 b) {
+    return {_mm256_add_pd(a.v, b.v)};
+}
+Lanes4 operator-(Lanes4 a, Lanes4 b) {
+    return {_mm256_sub_pd(a.v, b.v)};
+}
+Lanes4 operator*(Lanes4 a, Lanes4 b) {
+    return {_mm256_mul_pd(a.v, b.v)};
+}
+Lanes4 operator/(Lanes4 a, Lanes4 b) {
+    return {_mm256_div_pd(a.v, b.v)};
+}
+Lanes4 Sqrt(Lanes4 a) {
+    return {_mm256_sqrt_pd(a.v)};
+}
+// |value| ≤ limit, ordered: a NaN lane fails.
+Mask InRange(Lanes4 value, Lanes4 limit) {
+    const __m256d magnitude = _mm256_andnot_pd(_mm256_set1_pd(-0.0), value.v);
+    return {_mm256_cmp_pd(magnitude, limit.v, _CMP_LE_OQ)};
+}
+Mask operator&(Mask a, Mask b) {
+    return {_mm256_and_pd(a.bits, b.bits)};
+}
+Lanes4 Select(Mask mask, Lanes4 ifTrue, Lanes4 ifFalse) {
+    return {_mm256_blendv_pd(ifFalse.v, ifTrue.v, mask.bits)};
+}
+
+} // namespace
+
+void ComputeRatesAvx2(const CKRateColumns& columns, std::size_t first, std::size_t last) {
+    ComputeBlockRates<Lanes4, 2>(columns, first, last);
+}
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+bool CpuHasAvx2() {
+    return __builtin_cpu_supports("avx2");
+}
+
+#endif

@@ -1,0 +1,34 @@
+// The one-lane kernel of the velocity rates: plain doubles, for any processor. It is the fallback
+// of the fast evaluation where AVX2 is missing, and keeps the columns, the threads and the memory
+// use of the fast path there.
+#include "model/rate_columns.h"
+#include "model/rate_lanes.h"
+
+#include <cmath>
+
+namespace {
+
+struct Lane {
+    static constexpr std::size_t kWidth = 1;
+    using Mask = bool;
+
+    static Lane Broadcast(double value) { return {value}; }
+    static Lane Load(const double* from) { return {*from}; }
+    void Store(double* to) const { *to = v; }
+
+    friend Lane operator+(Lane a, Lane b) { return {a.v + b.v}; }
+    friend Lane operator-(Lane a, Lane b) { return {a.v - b.v}; }
+    friend Lane operator*(Lane a, Lane b) { return {a.v * b.v}; }
+    friend Lane operator/(Lane a, Lane b) { return {a.v / b.v}; }
+    friend Lane Sqrt(Lane a) { return {std::sqrt(a.v)}; }
+    friend Mask InRange(Lane value, Lane limit) { return -limit.v <= value.v && value.v <= limit.v; }
+    friend Lane Select(Mask mask, Lane ifTrue, Lane ifFalse) { return mask ? ifTrue : ifFalse; }
+
+    double v;
+};
+
+} // namespace
+
+void ComputeRatesScalar(const CKRateColumns& columns, std::size_t first, std::size_t last) {
+    ComputeBlockRates<Lane, 1>(columns, first, last);
+}
