@@ -4,6 +4,7 @@
 #include "document/random_objects.h"
 #include "document/simulation.h"
 #include "document/simulation_files.h"
+#include "model/integration_settings.h"
 #include "model/random.h"
 #include "platform/core/device_context.h"
 #include "platform/core/exceptions.h"
@@ -106,6 +107,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     // No display: the classic system colours and a 1024 x 768 screen, whatever the environment holds.
     ResetSystemValues();
+    SetIntegrationThreads(options.threads);
     if (options.seed)
         TheRandom().Seed(*options.seed);
     try {
