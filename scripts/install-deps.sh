@@ -6,6 +6,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev libcanberra-dev
     xvfb xauth fonts-ipafont-gothic clang-format
+    desktop-file-utils libxml2-utils shared-mime-info appstream libglib2.0-bin
 )
 missing=()
 for p in "${packages[@]}"; do
