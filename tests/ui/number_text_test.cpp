@@ -1,0 +1,252 @@
+// The number edit's text rules without a widget: fixed-point formatting, parsing, normalisation, the
+// typed-character decision and the syntax and limit checks, also under a decimal-comma locale.
+#include "tests/platform/qt/support/decimal_comma_locale.h"
+#include "ui/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace {
+
+constexpr NumberFormat kCoordinate{TRUE, 6, 5};
+constexpr NumberFormat kCount{FALSE, 4, 0};
+constexpr NumberFormat kMass{FALSE, 7, 5};
+constexpr NumberFormat kScale{FALSE, 4, 5};
+constexpr NumberFormat kUnitTime{FALSE, 3, 4};
+
+template <typename Case> void ExpectUniqueNames(const std::vector<Case>& cases) {
+    std::set<std::string> names;
+    for (const Case& c : cases)
+        ASSERT_TRUE(names.insert(c.name).second) << c.name;
+}
+
+struct FixedCase {
+    std::string name;
+    double value;
+    unsigned decimals;
+    std::size_t maxLength;
+    std::string text;
+};
+
+const std::vector<FixedCase> kFixed{
+    {"plain", 12.5, 5, 128, "12.50000"},
+    {"negative", -12.5, 2, 128, "-12.50"},
+    {"small", 0.00001, 16, 128, "0.0000100000000000"},
+    {"zero", 0.0, 16, 128, "0.0000000000000000"},
+    {"negative zero", -0.0, 3, 128, "0.000"},
+    {"negative rounding to zero", -1e-20, 2, 128, "-0.00"},
+    {"half rounds up", 0.5, 0, 128, "1"},
+    {"two and a half rounds up", 2.5, 0, 128, "3"},
+    {"exact tie in the decimals", 0.125, 2, 128, "0.13"},
+    {"just below a tie", 9.995, 2, 128, "9.99"},
+    {"carry into the units", 0.96, 1, 128, "1.0"},
+    {"carry into a new digit", 999.96, 1, 128, "1000.0"},
+    {"no decimals", 123.456, 0, 128, "123"},
+    {"ten to the 34", 1e34, 16, 128, "9999999999999999455752309870428160.0000000000000000"},
+    {"too long", 1e300, 16, 128, ""},
+    {"just too long", 1.0, 5, 6, ""},
+    {"just fits", 1.0, 5, 7, "1.00000"},
+    {"smallest double", 5e-324, 16, 128, "0.0000000000000000"},
+    {"not a number", std::numeric_limits<double>::quiet_NaN(), 5, 128, ""},
+    {"infinity", std::numeric_limits<double>::infinity(), 5, 128, ""},
+};
+
+struct ParseCase {
+    std::string name;
+    std::string text;
+    BOOL ok;
+    double value;
+};
+
+const std::vector<ParseCase> kParse{
+    {"empty", "", TRUE, 0.0},
+    {"decimal", "12.5", TRUE, 12.5},
+    {"leading blank", " 1", TRUE, 1.0},
+    {"plus", "+3", TRUE, 3.0},
+    {"exponent", "1e-005", TRUE, 0.00001},
+    {"trailing blank", "1 ", FALSE, 0.0},
+    {"sign only", "-", FALSE, 0.0},
+    {"point only", ".", FALSE, 0.0},
+    {"overflow", "1e999", FALSE, 0.0},
+    {"letters", "abc", FALSE, 0.0},
+    {"hexadecimal", "0x10", FALSE, 0.0},
+    {"comma", "1,5", FALSE, 0.0},
+};
+
+struct NormalizeCase {
+    std::string name;
+    NumberFormat format;
+    std::string text;
+    BOOL ok;
+    std::string result;
+};
+
+const std::vector<NormalizeCase> kNormalize{
+    {"decimals padded", kCoordinate, "12.5", TRUE, "12.50000"},
+    {"minus zero", kCoordinate, "-0", TRUE, "0.00000"},
+    {"leading zeros", kCoordinate, "007", TRUE, "7.00000"},
+    {"lone point", kCoordinate, ".", TRUE, "0.00000"},
+    {"plus dropped, decimals cut", kCoordinate, "+3.1415926", TRUE, "3.14159"},
+    {"exponent", kCoordinate, "1e-005", TRUE, "0.00001"},
+    {"negative exponent value", kCoordinate, "-1e-005", TRUE, "-0.00001"},
+    {"upper-case exponent", kCoordinate, "1.5E2", TRUE, "150.00000"},
+    {"integer field", kCount, "12.7", TRUE, "12"},
+    {"cut, not rounded", kMass, "1.1234567", TRUE, "1.12345"},
+    {"empty", kMass, "", TRUE, "0.00000"},
+    {"sign alone", kCoordinate, "-", TRUE, "0.00000"},
+    {"plus alone", kCoordinate, "+", TRUE, "0.00000"},
+    {"negative small", kCoordinate, "-0.001", TRUE, "-0.00100"},
+    {"negative cut to zero", kCoordinate, "-0.000001", TRUE, "0.00000"},
+    {"zeros before the point", kCoordinate, "00.5", TRUE, "0.50000"},
+    {"two points are copied", kCoordinate, "1.2.3", TRUE, "1.2.300"},
+    {"four decimals", kUnitTime, "0.0005", TRUE, "0.0005"},
+    {"34 characters", kCount, "1234567890123456789012345678901234", TRUE,
+     "1234567890123456789012345678901234"},
+    {"35 characters", kCount, "12345678901234567890123456789012345", FALSE, ""},
+    {"exponent of 34 digits", kCoordinate, "1e+034", TRUE, "9999999999999999455752309870428160.00000"},
+    {"exponent of 35 digits", kCoordinate, "2e34", FALSE, ""},
+    {"exponent beyond the fixed form", kCoordinate, "1e300", FALSE, ""},
+    {"exponent underflow", kCoordinate, "1e-400", TRUE, "0.00000"},
+    {"text with an e", kCoordinate, "hello", TRUE, "0.00000"},
+};
+
+struct CharCase {
+    std::string name;
+    NumberFormat format;
+    std::string text;
+    std::size_t selStart;
+    std::size_t selEnd;
+    char32_t c;
+    BOOL accept;
+    BOOL moves;
+    std::size_t newStart;
+    std::size_t newEnd;
+};
+
+const std::vector<CharCase> kChars{
+    {"minus in an unsigned field", kScale, "12", 2, 2, '-', FALSE, FALSE, 0, 0},
+    {"plus in an unsigned field", kScale, "12", 2, 2, '+', FALSE, FALSE, 0, 0},
+    {"minus goes in front", kCoordinate, "12.5", 4, 4, '-', TRUE, TRUE, 0, 0},
+    {"plus replaces the minus", kCoordinate, "-12.5", 5, 5, '+', TRUE, TRUE, 0, 1},
+    {"sign over a selection at the start", kCoordinate, "-12.5", 0, 3, '+', TRUE, FALSE, 0, 0},
+    {"sign over a selection inside", kCoordinate, "12.5", 1, 2, '-', FALSE, FALSE, 0, 0},
+    {"digit in front of a sign", kCoordinate, "-3", 0, 0, '5', FALSE, FALSE, 0, 0},
+    {"digit after the sign", kCoordinate, "-3", 1, 1, '5', TRUE, FALSE, 0, 0},
+    {"digit over the sign", kCoordinate, "-3", 0, 1, '5', TRUE, FALSE, 0, 0},
+    {"fifth integer digit", kCount, "9999", 4, 4, '1', FALSE, FALSE, 0, 0},
+    {"digit over a selected digit", kCount, "9999", 0, 1, '1', TRUE, FALSE, 0, 0},
+    {"point in an integer field", kCount, "99", 2, 2, '.', FALSE, FALSE, 0, 0},
+    {"second point", kScale, "1.5", 3, 3, '.', FALSE, FALSE, 0, 0},
+    {"second point after a sign", kCoordinate, "-.5", 3, 3, '.', FALSE, FALSE, 0, 0},
+    {"point replacing the point", kScale, "1.5", 1, 2, '.', TRUE, FALSE, 0, 0},
+    {"first point", kScale, "1234", 4, 4, '.', TRUE, FALSE, 0, 0},
+    {"sixth decimal", kScale, "1.12345", 7, 7, '6', FALSE, FALSE, 0, 0},
+    {"fifth decimal", kScale, "1.1234", 6, 6, '5', TRUE, FALSE, 0, 0},
+    {"digit making five integer digits", kScale, "1234.5", 0, 0, '1', FALSE, FALSE, 0, 0},
+    {"letter", kScale, "1", 1, 1, 'a', FALSE, FALSE, 0, 0},
+    {"full-width digit", kScale, "1", 1, 1, U'\uFF11', FALSE, FALSE, 0, 0},
+    {"control character of Ctrl+V", kScale, "1", 1, 1, 0x16, FALSE, FALSE, 0, 0},
+    {"selection given backwards", kCount, "9999", 4, 0, '1', TRUE, FALSE, 0, 0},
+};
+
+void CheckTextRules() {
+    for (const FixedCase& c : kFixed)
+        EXPECT_EQ(FormatFixed(c.value, c.decimals, c.maxLength), c.text) << c.name;
+    for (const ParseCase& c : kParse) {
+        double value = -1.0;
+        EXPECT_EQ(ParseReal(c.text, value), c.ok) << c.name;
+        EXPECT_EQ(value, c.value) << c.name;
+    }
+    for (const NormalizeCase& c : kNormalize) {
+        std::string text = c.text;
+        EXPECT_EQ(NormalizeNumberText(c.format, text), c.ok) << c.name;
+        if (c.ok) {
+            EXPECT_EQ(text, c.result) << c.name;
+        }
+    }
+}
+
+} // namespace
+
+TEST(NumberText, FormatsParsesAndNormalizes) {
+    ExpectUniqueNames(kFixed);
+    ExpectUniqueNames(kParse);
+    ExpectUniqueNames(kNormalize);
+    CheckTextRules();
+}
+
+TEST(NumberText, LargestDoubleIsWrittenInFull) {
+    const std::string text = FormatFixed(-DBL_MAX, 2, 400);
+    ASSERT_EQ(text.size(), 1u + 309 + 3);
+    EXPECT_EQ(text.substr(0, 17), "-1797693134862315");
+    EXPECT_EQ(text.substr(text.size() - 3), ".00");
+}
+
+TEST(NumberText, DoesNotDependOnTheLocale) {
+    const DecimalCommaLocale locale;
+    if (locale.Skipped())
+        GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    CheckTextRules();
+}
+
+TEST(NumberText, TypedCharacters) {
+    ExpectUniqueNames(kChars);
+    for (const CharCase& c : kChars) {
+        const CharDecision d = NumberAcceptChar(c.format, c.text, c.selStart, c.selEnd, c.c);
+        EXPECT_EQ(d.accept, c.accept) << c.name;
+        EXPECT_EQ(d.moveSelection, c.moves) << c.name;
+        if (c.moves) {
+            EXPECT_EQ(d.selStart, c.newStart) << c.name;
+            EXPECT_EQ(d.selEnd, c.newEnd) << c.name;
+        }
+    }
+}
+
+TEST(NumberText, SyntaxAndLimits) {
+    const struct {
+        NumberFormat format;
+        const char* text;
+        BOOL syntax;
+        BOOL limits;
+    } cases[] = {
+        {kCount, "7", TRUE, TRUE},
+        {kCount, "-5", FALSE, TRUE},
+        {kCoordinate, "-5", TRUE, TRUE},
+        {kCoordinate, "+5", TRUE, TRUE},
+        {kCoordinate, "5-", FALSE, TRUE},
+        {kCoordinate, "--5", FALSE, TRUE},
+        {kCount, "abc", FALSE, TRUE},
+        {kCount, "1.5", FALSE, FALSE},
+        {kScale, "1.5", TRUE, TRUE},
+        {kScale, "1.5.5", FALSE, TRUE},
+        {kScale, "", TRUE, TRUE},
+        {kScale, " 5", FALSE, TRUE},
+        {kScale, "1234.12345", TRUE, TRUE},
+        {kScale, "12345", TRUE, FALSE},
+        {kScale, "1234.123456", TRUE, FALSE},
+        {kScale, ".12345", TRUE, TRUE},
+        {kScale, ".123456", TRUE, FALSE},
+        {kScale, "-1234", FALSE, TRUE},
+        {NumberFormat{FALSE, 100, 100}, "1111111111222222222233333333334444", TRUE, TRUE},
+        {NumberFormat{FALSE, 100, 100}, "11111111112222222222333333333344444", TRUE, FALSE},
+        {NumberFormat{TRUE, 100, 100}, "-1111111111222222222233333333334444", TRUE, TRUE},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CheckNumberSyntax(c.format, c.text), c.syntax) << c.text;
+        EXPECT_EQ(CheckNumberLimits(c.format, c.text), c.limits) << c.text;
+    }
+}
+
+TEST(NumberText, ReadLongReadsLikeAtol) {
+    const std::pair<const char*, LONG> cases[] = {
+        {"  -12abc", -12}, {"+7", 7},   {"abc", 0},         {"12.7", 12},
+        {"", 0},           {"- 5", 0},  {"4294967295", -1}, {"2147483648", std::numeric_limits<LONG>::min()},
+        {"\t25", 25},      {"0009", 9},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(ReadLong(text), value) << text;
+}
