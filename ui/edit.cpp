@@ -42,15 +42,22 @@ bool IsUncheckedKey(int key) {
            key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 
+// Alt or Meta without Ctrl: a menu or system key, which types nothing. (Ctrl with Alt is AltGr on some
+// keyboards and types its character.)
+bool IsSystemKey(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    return (modifiers & (Qt::AltModifier | Qt::MetaModifier)) && !(modifiers & Qt::ControlModifier);
+}
+
 // The characters a key types, as the window system's character message gives them: Ctrl with a letter
-// types its control character; Alt and Meta combinations, Delete and the unchecked keys type nothing
-// that needs checking.
+// types its control character; Delete and the unchecked keys type nothing that needs checking.
 QString TypedText(const QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const int key = event->key();
-    if ((modifiers & (Qt::AltModifier | Qt::MetaModifier)) || key == Qt::Key_Delete || IsUncheckedKey(key))
+    if (key == Qt::Key_Delete || IsUncheckedKey(key))
         return {};
-    if ((modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A &&
+        key <= Qt::Key_Z)
         return QString(QChar(char16_t(key - Qt::Key_A + 1)));
     return event->text();
 }
@@ -189,6 +196,10 @@ void CKEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString typed = TypedText(event);
+    if (IsSystemKey(event) && !typed.isEmpty()) {
+        event->ignore();
+        return;
+    }
     const QList<uint> characters = typed.toUcs4();
     if (characters.size() > 1) {
         TypeText(typed);

@@ -5,8 +5,8 @@
 //   CanPaste; a failed check plays ErrorFeedback and drops the key.
 // - Characters (its character message): Backspace, Tab, Enter and Escape pass unchecked; every other
 //   character, the control characters of Ctrl+A to Ctrl+Z included, must pass AcceptChar. Text from
-//   the input method is taken character by character the same way. Alt and Meta combinations type
-//   nothing and are not checked.
+//   the input method is taken character by character the same way. Alt and Meta combinations
+//   without Ctrl type nothing and go on to the dialog.
 // - Text set by the program (SetWindowText, setText, the data exchange, the re-set on focus loss) is
 //   given to NormalizeText, and emptied when that fails.
 // - Focus: on gaining it, CaretShape may replace the standard caret; on losing it, KillFocus is

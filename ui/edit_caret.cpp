@@ -52,10 +52,11 @@ void CKEditCaret::Hide() {
 void CKEditCaret::Paint(QPainter& painter, const QRect& cursor) const {
     if (!shown || !visiblePhase)
         return;
+    const QPoint at(cursor.center().x(), cursor.top());
     if (shape.isNull())
-        painter.fillRect(QRect(cursor.topLeft(), size), edit->palette().color(QPalette::Text));
+        painter.fillRect(QRect(at, size), edit->palette().color(QPalette::Text));
     else
-        painter.drawImage(cursor.topLeft(), shape);
+        painter.drawImage(at, shape);
 }
 
 void CKEditCaret::timerEvent(QTimerEvent* event) {

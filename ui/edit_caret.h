@@ -26,7 +26,8 @@ public:
     // Gives the edit its standard cursor back.
     void Hide();
     bool IsShown() const { return shown; }
-    // Draws the caret, in its visible phase, with its top-left corner at the cursor's.
+    // Draws the caret, in its visible phase, with its top-left corner where the cursor stands.
+    // cursor is the edit's cursor rectangle, which has a margin on either side of the cursor.
     void Paint(QPainter& painter, const QRect& cursor) const;
 
 protected:
