@@ -29,7 +29,7 @@ RateKernel CurrentRateKernel();
 // Threads of the fast paths, the ticking thread included; 0 means one for each core the system
 // reports (the default).
 void SetIntegrationThreads(unsigned threads);
-// The threads in force, 0 resolved.
+// The threads asked for, 0 resolved to the cores (the pool has fewer if the system refuses them).
 unsigned IntegrationThreads();
 // The pool with IntegrationThreads() threads, made on first use after a change.
 CKWorkerPool& IntegrationPool();

@@ -80,6 +80,7 @@ void ComputeRatesAvx2(const CKRateColumns& columns, std::size_t first, std::size
 #endif
 
 bool CpuHasAvx2() {
+    __builtin_cpu_init(); // in case this runs before the constructors that would have done it
     return __builtin_cpu_supports("avx2");
 }
 

@@ -8,9 +8,13 @@
 
 namespace {
 
+struct Mask {
+    friend Mask operator&(Mask a, Mask b) { return {a.holds && b.holds}; }
+    bool holds;
+};
+
 struct Lane {
     static constexpr std::size_t kWidth = 1;
-    using Mask = bool;
 
     static Lane Broadcast(double value) { return {value}; }
     static Lane Load(const double* from) { return {*from}; }
@@ -21,8 +25,8 @@ struct Lane {
     friend Lane operator*(Lane a, Lane b) { return {a.v * b.v}; }
     friend Lane operator/(Lane a, Lane b) { return {a.v / b.v}; }
     friend Lane Sqrt(Lane a) { return {std::sqrt(a.v)}; }
-    friend Mask InRange(Lane value, Lane limit) { return -limit.v <= value.v && value.v <= limit.v; }
-    friend Lane Select(Mask mask, Lane ifTrue, Lane ifFalse) { return mask ? ifTrue : ifFalse; }
+    friend Mask InRange(Lane value, Lane limit) { return {-limit.v <= value.v && value.v <= limit.v}; }
+    friend Lane Select(Mask mask, Lane ifTrue, Lane ifFalse) { return mask.holds ? ifTrue : ifFalse; }
 
     double v;
 };
