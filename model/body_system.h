@@ -35,7 +35,7 @@ constexpr int kSubsteps = 5;      // Runge–Kutta steps per Advance
 class CKBodySystem {
 public:
     explicit CKBodySystem(UINT n);
-    // Copies the constants and the clock as they are, then the three body arrays; no cubes.
+    // Copies the constants and the clock as they are, then the three body arrays; no cubes or columns.
     CKBodySystem(const CKBodySystem& other);
     // Copies the body arrays and the clock; constantG and unitTime only when the other's are in range.
     CKBodySystem& operator=(const CKBodySystem& other);
