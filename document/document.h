@@ -1,0 +1,74 @@
+// CKDocument: one simulation as a document of the window program. It owns the CKSimulation, which
+// it saves and opens through the framework's serialization (the document file), and it connects the
+// simulation to the window: timer messages of the run go to the simulation with the document's
+// views in pairs, each view is repainted for its eye, and the commands that act on the simulation
+// are handled here: the view commands, start, pause, reset, the settings dialogs (which plug in
+// through document_dialogs.h) and the export and import of text data.
+//
+// The document never marks itself modified: only the save commands write its file.
+//
+// The initial name of the text data dialogs is shared by all documents: each document loads it from
+// the registry ("Document"\"File Name") when it is constructed and stores it there when destroyed.
+#pragma once
+
+#include "document/simulation.h"
+#include "platform/qt/document.h"
+
+#include <string>
+#include <vector>
+
+class CDC;
+class CWnd;
+
+class CKDocument : public CDocument {
+public:
+    CKDocument();
+    ~CKDocument() override;
+
+    // Storing: the simulation's Store; loading: its Load.
+    void Serialize(CArchive& archive) override;
+    // Stops the run, then closes the frames and the document.
+    void OnCloseDocument() override;
+    BOOL OnCmdMsg(UINT id, CmdCall call, CCmdUI* ui) override;
+
+    // One timer message of the run. When memory runs out the run stops with a message.
+    void OnTimerTick();
+    // Repaints the view that dc belongs to, for that view's eye.
+    void DrawView(CDC& dc);
+    // Repaints every view at once: trails are replaced by one dot per marker.
+    void RepaintViews();
+    // The import of the text data command from a file known already; FALSE (after the message
+    // "File Open Error.") when it cannot be read.
+    BOOL ReadTextDataFile(const std::string& path);
+
+    // The initial file name of both text data dialogs ("*.Txt" until one is chosen or loaded).
+    static std::string& TextFileName();
+    // The colour mode that the random-objects dialog starts with (4, random colours, at first).
+    static int& RandomColorMode();
+
+    CKSimulation simulation;
+
+private:
+    std::vector<CWnd*> ViewWindows() const;
+    // TextFileName() from the registry and back; a missing key or value leaves the name as it is.
+    static void LoadTextFileName();
+    static void StoreTextFileName();
+
+    // Commands; each handler has the command id.
+    void OnFileWriteText(UINT);
+    void OnFileReadText(UINT);
+    void OnViewCommand(UINT id);
+    void OnStart(UINT);
+    void OnPause(UINT);
+    void OnReset(UINT);
+    void OnObjects(UINT);
+    void OnRandomObjects(UINT);
+    void OnScreen(UINT);
+    void OnTimer(UINT);
+    void OnColors(UINT);
+    void OnDrawMode(UINT);
+    // Start, pause, reset and the settings: enabled as the run allows.
+    void OnUpdateRunRule(CCmdUI& ui);
+
+    static const CommandEntry<CKDocument> kCommands[];
+};

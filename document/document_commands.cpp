@@ -1,0 +1,160 @@
+// CKDocument's commands: the command table, the view commands, the run, reset and the settings
+// dialogs. Every command that changes what the views show ends with a repaint of all views.
+#include "document/document.h"
+
+#include "document/document_dialogs.h"
+#include "document/random_objects.h"
+#include "document/run_loop.h"
+#include "platform/qt/frame_window.h"
+#include "res/resource_ids.h"
+
+using namespace res;
+
+const CommandEntry<CKDocument> CKDocument::kCommands[] = {
+    {ID_FILE_WRITE_TEXT, ID_FILE_WRITE_TEXT, &CKDocument::OnFileWriteText, nullptr},
+    {ID_FILE_READ_TEXT, ID_FILE_READ_TEXT, &CKDocument::OnFileReadText, nullptr},
+    {ID_VIEW_ZOOM_IN, ID_VIEW_RECEDE, &CKDocument::OnViewCommand, nullptr},
+    {ID_SETTINGS_START, ID_SETTINGS_START, &CKDocument::OnStart, &CKDocument::OnUpdateRunRule},
+    {ID_SETTINGS_PAUSE, ID_SETTINGS_PAUSE, &CKDocument::OnPause, &CKDocument::OnUpdateRunRule},
+    {ID_SETTINGS_RESET, ID_SETTINGS_RESET, &CKDocument::OnReset, &CKDocument::OnUpdateRunRule},
+    {ID_SETTINGS_OBJECTS, ID_SETTINGS_OBJECTS, &CKDocument::OnObjects, &CKDocument::OnUpdateRunRule},
+    {ID_SETTINGS_RANDOM_OBJECTS, ID_SETTINGS_RANDOM_OBJECTS, &CKDocument::OnRandomObjects,
+     &CKDocument::OnUpdateRunRule},
+    {ID_SETTINGS_SCREEN, ID_SETTINGS_SCREEN, &CKDocument::OnScreen, &CKDocument::OnUpdateRunRule},
+    {ID_SETTINGS_TIMER, ID_SETTINGS_TIMER, &CKDocument::OnTimer, &CKDocument::OnUpdateRunRule},
+    {ID_SETTINGS_COLORS, ID_SETTINGS_COLORS, &CKDocument::OnColors, &CKDocument::OnUpdateRunRule},
+    {ID_SETTINGS_DRAW_MODE, ID_SETTINGS_DRAW_MODE, &CKDocument::OnDrawMode, &CKDocument::OnUpdateRunRule},
+};
+
+namespace {
+
+struct ViewCommand {
+    UINT id;
+    void (CKScreen::*operation)();
+};
+
+constexpr ViewCommand kViewCommands[] = {
+    {ID_VIEW_ZOOM_IN, &CKScreen::ZoomIn},         {ID_VIEW_ZOOM_OUT, &CKScreen::ZoomOut},
+    {ID_VIEW_SHIFT_LEFT, &CKScreen::ShiftLeft},   {ID_VIEW_SHIFT_UP, &CKScreen::ShiftUp},
+    {ID_VIEW_SHIFT_RIGHT, &CKScreen::ShiftRight}, {ID_VIEW_SHIFT_DOWN, &CKScreen::ShiftDown},
+    {ID_VIEW_APPROACH, &CKScreen::Approach},      {ID_VIEW_RECEDE, &CKScreen::Recede},
+};
+
+QWidget* DialogParent() {
+    CMDIFrameWnd* main = AfxGetMainWnd();
+    return main ? main->Window() : nullptr;
+}
+
+} // namespace
+
+BOOL CKDocument::OnCmdMsg(UINT id, CmdCall call, CCmdUI* ui) {
+    return DispatchCommand<CKDocument>(*this, kCommands, id, call, ui) || CDocument::OnCmdMsg(id, call, ui);
+}
+
+int& CKDocument::RandomColorMode() {
+    static int colorMode = 4;
+    return colorMode;
+}
+
+CKDocumentDialogs& DocumentDialogs() {
+    static CKDocumentDialogs dialogs;
+    return dialogs;
+}
+
+void CKDocument::OnViewCommand(UINT id) {
+    for (const ViewCommand& command : kViewCommands)
+        if (command.id == id) {
+            (simulation.screen.*command.operation)();
+            RepaintViews();
+            return;
+        }
+}
+
+void CKDocument::OnStart(UINT) {
+    CMDIFrameWnd* main = AfxGetMainWnd();
+    StartRun(simulation, main ? main->MDIGetActive() : nullptr);
+}
+
+void CKDocument::OnPause(UINT) {
+    PauseRun(simulation);
+}
+
+void CKDocument::OnReset(UINT) {
+    simulation.SetBodies(simulation.initial);
+    RepaintViews();
+}
+
+void CKDocument::OnObjects(UINT) {
+    const auto& objects = DocumentDialogs().objects;
+    if (simulation.current.count == 0 || !objects)
+        return;
+    CKBodyList bodies(simulation.current);
+    if (!objects(DialogParent(), bodies))
+        return;
+    simulation.SetBodies(bodies);
+    RepaintViews();
+}
+
+void CKDocument::OnRandomObjects(UINT) {
+    const auto& randomObjects = DocumentDialogs().randomObjects;
+    if (!randomObjects)
+        return;
+    CKBodyList bodies(CKSimulation::kDefaultBodyCount);
+    if (!randomObjects(DialogParent(), bodies, RandomColorMode()))
+        return;
+    InstallRandomBodies(simulation, bodies, RandomColorMode());
+    RepaintViews();
+}
+
+void CKDocument::OnScreen(UINT) {
+    const auto& screen = DocumentDialogs().screen;
+    if (screen && screen(DialogParent(), simulation.screen))
+        RepaintViews();
+}
+
+void CKDocument::OnTimer(UINT) {
+    if (const auto& timer = DocumentDialogs().timer)
+        timer(DialogParent(), simulation.timer);
+}
+
+void CKDocument::OnColors(UINT) {
+    const auto& colors = DocumentDialogs().colors;
+    const UINT n = simulation.current.count;
+    if (n == 0 || !colors)
+        return;
+    std::vector<COLORREF> bodyColors(n);
+    for (UINT i = 0; i < n; ++i)
+        bodyColors[i] = simulation.leftColors.markers[i].color;
+    COLORREF background = simulation.leftColors.background;
+    COLORREF centreColor = simulation.leftColors.markers[n].color;
+    if (!colors(DialogParent(), bodyColors, background, centreColor))
+        return;
+    for (CKColorTable* table : {&simulation.leftColors, &simulation.rightColors}) {
+        for (UINT i = 0; i < n; ++i)
+            table->markers[i].color = bodyColors[i];
+        table->background = background;
+        table->markers[n].color = centreColor;
+    }
+    RepaintViews();
+}
+
+void CKDocument::OnDrawMode(UINT) {
+    const auto& drawMode = DocumentDialogs().drawMode;
+    if (!drawMode)
+        return;
+    CKDrawMode mode;
+    mode.leaveTrails = simulation.leftColors.Trail();
+    mode.drawCenterOfMass = simulation.drawCenterOfMass;
+    mode.fixedIndex = simulation.EffectiveFixedIndex();
+    if (!drawMode(DialogParent(), simulation.current.count, mode))
+        return;
+    simulation.leftColors.SetTrail(mode.leaveTrails);
+    simulation.rightColors.SetTrail(mode.leaveTrails);
+    simulation.drawCenterOfMass = mode.drawCenterOfMass;
+    simulation.fixedIndex = mode.fixedIndex;
+    RepaintViews();
+}
+
+void CKDocument::OnUpdateRunRule(CCmdUI& ui) {
+    ui.Enable(IsCommandEnabled(ui.id, simulation));
+}

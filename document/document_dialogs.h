@@ -1,0 +1,38 @@
+// Where the settings dialogs plug into the document's commands. Each entry shows one dialog modally
+// with the main window as its parent and returns TRUE for OK, after writing the edited values into
+// its arguments; the dialogs take plain values and model objects and know nothing of the document.
+// A dialog that is not installed counts as cancelled: its command changes nothing.
+//
+// The window program installs the dialogs at start-up (CKApp::InstallDialogs).
+#pragma once
+
+#include "platform/core/types.h"
+
+#include <functional>
+#include <vector>
+
+class CKBodyList;
+class CKScreen;
+class CKTimerSettings;
+class QWidget;
+struct CKDrawMode;
+
+struct CKDocumentDialogs {
+    // Dialog 201: the bodies (a copy of the current ones), constant G and unit time.
+    std::function<BOOL(QWidget* parent, CKBodyList& bodies)> objects;
+    // Dialog 206: fills bodies (a fresh list) with random bodies and sets the colour mode.
+    std::function<BOOL(QWidget* parent, CKBodyList& bodies, int& colorMode)> randomObjects;
+    // Dialog 202: edits the simulation's screen itself.
+    std::function<BOOL(QWidget* parent, CKScreen& screen)> screen;
+    // Dialog 203: edits a copy of the timer settings and writes interval and ticks back.
+    std::function<BOOL(QWidget* parent, CKTimerSettings& timer)> timer;
+    // Dialog 204: one colour per body, the background and the centre-of-mass colour.
+    std::function<BOOL(QWidget* parent, std::vector<COLORREF>& bodyColors, COLORREF& background,
+                       COLORREF& centreColor)>
+        colors;
+    // Dialog 205: trails, centre-of-mass marker and fixed display for bodyCount bodies.
+    std::function<BOOL(QWidget* parent, UINT bodyCount, CKDrawMode& mode)> drawMode;
+};
+
+// The dialogs in use, shared by all documents.
+CKDocumentDialogs& DocumentDialogs();

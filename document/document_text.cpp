@@ -1,0 +1,102 @@
+// CKDocument's text data commands: export (32772) and import (32773) through the file dialogs, the
+// import of a file given by name, and the shared initial file name of the dialogs with its place in
+// the registry.
+#include "document/document.h"
+
+#include "document/simulation_files.h"
+#include "model/text_file.h"
+#include "platform/core/exceptions.h"
+#include "platform/qt/file_dialog.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/wait_cursor.h"
+#include "ui/registry_key.h"
+#include "ui/registry_names.h"
+
+namespace {
+
+constexpr const char* kTextFilter = "K Data Text File (*.Txt)|*.Txt|All Files (*.*)|*.*||";
+constexpr const char* kTextExtension = "Txt";
+constexpr const char* kFileOpenError = "File Open Error.";
+
+// The dialog of either command: a save dialog for the export, an open dialog for the import. Both
+// are made without a parent window.
+std::optional<std::string> AskTextFileName(bool exporting) {
+    FileDialogRequest request;
+    request.open = !exporting;
+    request.title = exporting ? "ﾃｷｽﾄ ﾃﾞｰﾀとして書き込み" : "ﾃｷｽﾄ ﾃﾞｰﾀの読み込み";
+    request.filter = kTextFilter;
+    request.defaultExtension = kTextExtension;
+    request.fileName = CKDocument::TextFileName();
+    request.overwritePrompt = true;
+    return DoFileDialog(request, nullptr);
+}
+
+void ReportFileOpenError() {
+    AfxMessageBox(kFileOpenError, MB_OK | MB_ICONHAND);
+}
+
+} // namespace
+
+std::string& CKDocument::TextFileName() {
+    static std::string name = "*.Txt";
+    return name;
+}
+
+void CKDocument::LoadTextFileName() {
+    CKRegistryKey application;
+    CKRegistryKey document;
+    if (application.OpenApplicationKey() && document.Open(&application, RegistryNames::documentKey))
+        TextFileName() = document.GetString(RegistryNames::fileNameValue, TextFileName());
+}
+
+void CKDocument::StoreTextFileName() {
+    CKRegistryKey application;
+    CKRegistryKey document;
+    if (application.OpenApplicationKey() && document.Create(&application, RegistryNames::documentKey))
+        document.SetString(RegistryNames::fileNameValue, TextFileName().c_str());
+}
+
+void CKDocument::OnFileWriteText(UINT) {
+    const auto path = AskTextFileName(true);
+    if (!path)
+        return;
+    TextFileName() = *path;
+    CKTextFile file(*path, CKTextFile::writing);
+    if (!file.IsOpen()) {
+        ReportFileOpenError();
+        return;
+    }
+    try {
+        const CWaitCursor wait;
+        WriteTextData(simulation, file);
+        file.Close();
+    } catch (const CFileException&) {
+        ReportFileOpenError();
+    }
+}
+
+void CKDocument::OnFileReadText(UINT) {
+    const auto path = AskTextFileName(false);
+    if (!path)
+        return;
+    TextFileName() = *path;
+    ReadTextDataFile(*path);
+}
+
+BOOL CKDocument::ReadTextDataFile(const std::string& path) {
+    CKTextFile file(path, CKTextFile::reading);
+    if (!file.IsOpen()) {
+        ReportFileOpenError();
+        return FALSE;
+    }
+    try {
+        const CWaitCursor wait;
+        ReadTextData(simulation, file);
+        RepaintViews();
+        file.Close();
+    } catch (const CFileException&) {
+        ReportFileOpenError();
+        return FALSE;
+    }
+    return TRUE;
+}
