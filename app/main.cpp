@@ -8,8 +8,9 @@
 #include <vector>
 
 #ifdef KOVI_WITH_GUI
+#include "ui/app_run.h"
+
 #include <QApplication>
-#include <QLabel>
 #endif
 
 int main(int argc, char** argv) {
@@ -20,11 +21,12 @@ int main(int argc, char** argv) {
             return RunBatch(args, std::cout, std::cerr);
         }
 #ifdef KOVI_WITH_GUI
-    QApplication app(argc, argv);
-    QLabel placeholder("Kovi: the simulation window is not built yet.");
-    placeholder.resize(480, 120);
-    placeholder.show();
-    return app.exec();
+    QApplication application(argc, argv); // takes Qt's own options (-platform, -style) out of argv
+    QApplication::setApplicationName("Kovi");
+    QApplication::setApplicationDisplayName("Kovi");
+    QApplication::setOrganizationName("Tavren");
+    QApplication::setDesktopFileName("kovi");
+    return RunWindowProgram(application, std::vector<std::string>(argv + 1, argv + argc));
 #else
     std::fprintf(stderr, "kovi: built without the window program; use --batch\n");
     return 2;

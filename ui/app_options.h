@@ -1,0 +1,37 @@
+// The command line of the window program:
+//
+//   kovi [--show=normal|minimized|maximized|N] [--start] [--dump-views=DIR [--dump-after=N]] [FILE...]
+//
+// Each FILE is a document (.Kvi) to open, or a text data file (.Txt) to import into a new document;
+// without one the program starts with a new document. "--" ends the options.
+// --show gives the start-up show command, as a desktop's launcher would: normal (1), minimized (7,
+// minimised without activation), maximized (3), or a number from 0 to 11. Without it the main
+// window comes back as it was placed when it last closed.
+// --start starts the run of the document as the start command does, once the window is shown.
+// --dump-views writes the pixels of the active document window's left and right views, as the
+// screen shows them, to DIR/left-0.png and DIR/right-0.png once the window is shown; with --start
+// it then lets the run draw N times (--dump-after, default 10), pauses it with the pause command,
+// writes DIR/left-N.png and DIR/right-N.png, and closes the program. It is how the tests look at
+// the screen, and how a screenshot of the views is made.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CKAppOptions {
+    std::vector<std::string> files; // documents to open; none: a new document
+    int showCommand = -1;           // -1: none given
+    bool start = false;
+    std::string dumpDirectory; // empty: no dump
+    unsigned dumpAfter = 10;   // drawing passes of the run before the second dump
+    bool help = false;
+};
+
+struct CKAppParse {
+    CKAppOptions options;
+    std::string error; // non-empty for a usage error
+};
+
+CKAppParse ParseAppOptions(const std::vector<std::string>& args);
+
+const char* AppUsage();

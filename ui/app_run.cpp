@@ -1,0 +1,63 @@
+// Starting the window program.
+#include "ui/app_run.h"
+
+#include "platform/qt/file_names.h"
+#include "ui/app.h"
+#include "ui/app_options.h"
+#include "ui/instance_channel.h"
+#include "ui/main_frame.h"
+#include "ui/system_values.h"
+#include "ui/view_dump.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStringList>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+// Qt's own texts (file dialogs, standard buttons) in the language of the program.
+void InstallQtTranslation(QApplication& application, QTranslator& translator) {
+    if (translator.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&translator);
+}
+
+// The test and screenshot options: such a run never goes to another instance.
+bool HasViewOptions(const CKAppOptions& options) {
+    return options.start || !options.dumpDirectory.empty();
+}
+
+} // namespace
+
+int RunWindowProgram(QApplication& application, const std::vector<std::string>& args) {
+    const CKAppParse parsed = ParseAppOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "kovi: %s\n%s", parsed.error.c_str(), AppUsage());
+        return 2;
+    }
+    const CKAppOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(AppUsage(), stdout);
+        return 0;
+    }
+    if (!options.files.empty() && !HasViewOptions(options)) {
+        QStringList files;
+        for (const std::string& file : options.files)
+            files << FromFileName(file);
+        if (CKInstanceChannel::HandOver(files))
+            return 0;
+    }
+
+    QTranslator translator;
+    InstallQtTranslation(application, translator);
+    SetSystemValuesFromDesktop();
+
+    CKApp app;
+    if (!app.InitApplication() || !app.InitInstance(options))
+        return 1;
+    if (HasViewOptions(options))
+        (new CKViewDump(*app.MainFrame(), options))->Begin();
+    return application.exec();
+}

@@ -1,0 +1,85 @@
+// The status bar's panes and the lock-key indicators.
+#include "ui/status_bar.h"
+
+#include "res/framework_ids.h"
+#include "res/strings.h"
+#include "ui/keyboard_locks.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+
+namespace {
+
+QString ResourceText(UINT id) {
+    const char* text = res::LoadResourceString(id);
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+bool IsOn(UINT id, const LockKeyState& keys) {
+    switch (id) {
+    case res::ID_INDICATOR_CAPS:
+        return keys.capsLock;
+    case res::ID_INDICATOR_NUM:
+        return keys.numLock;
+    case res::ID_INDICATOR_SCRL:
+        return keys.scrollLock;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CKStatusBar::CKStatusBar(std::span<const UINT> ids, QWidget* parent) : QStatusBar(parent) {
+    setObjectName("statusBar");
+    for (UINT id : ids) {
+        if (id == res::ID_SEPARATOR) {
+            messagePane = new QLabel(ResourceText(res::AFX_IDS_IDLEMESSAGE), this);
+            addWidget(messagePane, 1);
+            continue;
+        }
+        auto* label = new QLabel(this);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(ResourceText(id)) + 8);
+        addPermanentWidget(label);
+        indicators.push_back({id, label});
+    }
+    qApp->installEventFilter(this);
+    UpdateIndicators();
+}
+
+CKStatusBar::~CKStatusBar() {
+    qApp->removeEventFilter(this);
+}
+
+QString CKStatusBar::MessageText() const {
+    if (!currentMessage().isEmpty() || !messagePane)
+        return currentMessage();
+    return messagePane->text();
+}
+
+QString CKStatusBar::IndicatorText(std::size_t i) const {
+    return i < indicators.size() ? indicators[i].label->text() : QString();
+}
+
+void CKStatusBar::UpdateIndicators() {
+    const LockKeyState keys = QueryLockKeys().value_or(LockKeyState{});
+    for (const Indicator& indicator : indicators)
+        indicator.label->setText(IsOn(indicator.id, keys) ? ResourceText(indicator.id) : QString());
+}
+
+bool CKStatusBar::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ApplicationActivate:
+        UpdateIndicators();
+        break;
+    default:
+        break;
+    }
+    return QStatusBar::eventFilter(watched, event);
+}

@@ -1,0 +1,40 @@
+// The main frame's status bar: the message pane, which shows the idle text "ﾚﾃﾞｨ" and, while a
+// menu item or tool bar button is under the pointer, that command's prompt; then one pane per
+// indicator (CAP, NUM, SCRL), which shows its text while its lock key is on. The indicators are
+// brought up to date by every key press and release in the application and whenever it is
+// activated.
+#pragma once
+
+#include "platform/core/types.h"
+
+#include <QStatusBar>
+
+#include <span>
+#include <vector>
+
+class QLabel;
+
+class CKStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    // indicators: string ids; ID_SEPARATOR (0) stands for the message pane.
+    CKStatusBar(std::span<const UINT> indicators, QWidget* parent);
+    ~CKStatusBar() override;
+
+    // What the message pane shows now.
+    QString MessageText() const;
+    // The text of indicator i (in the order given), empty while its key is off.
+    QString IndicatorText(std::size_t i) const;
+    void UpdateIndicators();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Indicator {
+        UINT id;
+        QLabel* label;
+    };
+    QLabel* messagePane = nullptr;
+    std::vector<Indicator> indicators;
+};

@@ -1,0 +1,85 @@
+// CKView: the view's own pixels, painted by the document and copied to the screen.
+#include "ui/view.h"
+
+#include "document/document.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+
+CKView::CKView(CKDocument& document, QWidget* parent) : CView(document, parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+CKView::~CKView() = default;
+
+CKDocument* CKView::GetDocument() const {
+    return static_cast<CKDocument*>(CView::GetDocument());
+}
+
+CDC* CKView::GetDC() {
+    if (dc)
+        return nullptr;
+    dc = std::make_unique<CImageDC>(pixels, this);
+    return dc.get();
+}
+
+void CKView::ReleaseDC(CDC* released) {
+    if (!dc || released != dc.get())
+        return;
+    const RECT touched = dc->Touched();
+    dc.reset();
+    if (touched.right > touched.left && touched.bottom > touched.top)
+        update(QRect(touched.left, touched.top, touched.right - touched.left, touched.bottom - touched.top));
+    emit this->released();
+}
+
+void CKView::OnDraw(CDC* context) {
+    if (CKDocument* document = GetDocument())
+        document->DrawView(*context);
+}
+
+void CKView::RedrawWindow() {
+    Invalidate();
+    repaint();
+}
+
+void CKView::Invalidate() {
+    CKDocument* document = GetDocument();
+    if (!document)
+        return;
+    CImageDC context(pixels, this);
+    context.FillSolidRect(RECT{0, 0, pixels.Width(), pixels.Height()},
+                          document->simulation.leftColors.background);
+    OnDraw(&context);
+}
+
+void CKView::paintEvent(QPaintEvent* event) {
+    const QImage image(reinterpret_cast<const uchar*>(pixels.Bits()), pixels.Width(), pixels.Height(),
+                       pixels.Width() * 4, QImage::Format_RGB32);
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image, event->rect());
+}
+
+void CKView::resizeEvent(QResizeEvent* event) {
+    CView::resizeEvent(event);
+    pixels = CPixelImage(width(), height());
+    if (CKDocument* document = GetDocument())
+        document->simulation.screen.SetViewSize(width(), height());
+    Invalidate();
+}
+
+void CKView::showEvent(QShowEvent* event) {
+    CView::showEvent(event);
+    if (!shown) {
+        shown = true;
+        Invalidate();
+        update();
+    }
+}
+
+void CKView::focusInEvent(QFocusEvent* event) {
+    CView::focusInEvent(event);
+    emit focused();
+}

@@ -1,0 +1,61 @@
+// CKView: one pane of a document window, showing the document's bodies for one eye; the left pane,
+// created first, shows the left eye (CKDocument::DrawView picks the eye from the view's place).
+//
+// The view keeps its own pixels in a CPixelImage, as a window of the original system keeps what was
+// painted into it. The run paints into them through GetDC and ReleaseDC, which presents the touched
+// rectangle; paintEvent only copies the pixels to the screen. An invalidation (RepaintViews, a new
+// size, the first show) erases the pixels with the background of the document's left colour table,
+// draws the whole view through CKDocument::DrawView and presents it at once. So the trails of a run
+// stay exactly until the next invalidation, whatever the screen does to the window meanwhile.
+#pragma once
+
+#include "platform/core/device_context.h"
+#include "platform/qt/view.h"
+
+#include <memory>
+
+class CKDocument;
+
+class CKView : public CView {
+    Q_OBJECT
+public:
+    CKView(CKDocument& document, QWidget* parent);
+    ~CKView() override;
+
+    CKDocument* GetDocument() const;
+
+    // A view is a window until its frame is destroyed, which detaches it from the document.
+    BOOL IsWindow() const override { return GetDocument() != nullptr; }
+    // The program sets its timer on the child frame; views refuse timers.
+    UINT SetTimer(UINT, UINT) override { return 0; }
+    BOOL KillTimer(UINT) override { return FALSE; }
+    // A device context over the view's pixels; null while the previous one is still out.
+    CDC* GetDC() override;
+    void ReleaseDC(CDC* dc) override;
+
+    void OnDraw(CDC* dc) override;
+    void RedrawWindow() override;
+
+    // What the view shows.
+    const CPixelImage& Pixels() const { return pixels; }
+
+signals:
+    // The view got the keyboard focus: it becomes its frame's active view.
+    void focused();
+    // A device context from GetDC was released: a drawing pass of the run has reached the view.
+    void released();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // Erases the whole view with the background and draws it afresh.
+    void Invalidate();
+
+    CPixelImage pixels;
+    std::unique_ptr<CImageDC> dc;
+    bool shown = false;
+};

@@ -1,0 +1,116 @@
+// Writing the views' pixels for the tests and for screenshots.
+#include "ui/view_dump.h"
+
+#include "res/resource_ids.h"
+#include "ui/app_options.h"
+#include "ui/child_frame.h"
+#include "ui/main_frame.h"
+#include "ui/view.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kPollMilliseconds = 20;
+// Time for the paints of the last drawing pass to reach the screen.
+constexpr int kSettleMilliseconds = 200;
+
+// The view as the screen shows it: a grab of the screen where the platform has one, otherwise the
+// view's own rendering.
+QImage GrabView(CKView& view) {
+    QWidget* window = view.window();
+    const QPoint origin = view.mapTo(window, QPoint(0, 0));
+    if (QScreen* screen = window->screen()) {
+        const QPixmap shot =
+            screen->grabWindow(window->winId(), origin.x(), origin.y(), view.width(), view.height());
+        if (!shot.isNull() && shot.size() == view.size())
+            return shot.toImage();
+    }
+    return view.grab().toImage();
+}
+
+} // namespace
+
+CKViewDump::CKViewDump(CKMainFrame& mainFrame, const CKAppOptions& options)
+    : QObject(&mainFrame), frame(mainFrame), directory(QString::fromStdString(options.dumpDirectory)),
+      passesWanted(options.dumpAfter), start(options.start) {}
+
+void CKViewDump::Begin() {
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this, poll] {
+        const QWindow* window = frame.windowHandle();
+        if (!window || !window->isExposed())
+            return;
+        poll->deleteLater();
+        QTimer::singleShot(kSettleMilliseconds, this, &CKViewDump::OnShown);
+    });
+    poll->start(kPollMilliseconds);
+}
+
+CKView* CKViewDump::Pane(int column) const {
+    const CKChildFrame* child = frame.ActiveChildFrame();
+    return child ? child->Pane(column) : nullptr;
+}
+
+void CKViewDump::OnShown() {
+    const bool dumping = !directory.isEmpty();
+    if (dumping && (!WriteViews(0) || !start)) {
+        Finish();
+        return;
+    }
+    if (!start)
+        return;
+    if (dumping && Pane(1))
+        connect(Pane(1), &CKView::released, this, &CKViewDump::OnPass);
+    if (QAction* action = frame.Action(res::ID_SETTINGS_START))
+        action->trigger();
+}
+
+void CKViewDump::OnPass() {
+    if (++passes != passesWanted)
+        return;
+    disconnect(Pane(1), &CKView::released, this, &CKViewDump::OnPass);
+    if (QAction* action = frame.Action(res::ID_SETTINGS_PAUSE))
+        action->trigger();
+    QTimer::singleShot(kSettleMilliseconds, this, [this] {
+        WriteViews(passes);
+        Finish();
+    });
+}
+
+void CKViewDump::Finish() {
+    frame.close();
+    if (failed)
+        QCoreApplication::exit(1);
+}
+
+bool CKViewDump::WriteViews(unsigned count) {
+    if (!QDir().mkpath(directory)) {
+        std::fprintf(stderr, "kovi: cannot make the directory %s\n", qPrintable(directory));
+        failed = true;
+        return false;
+    }
+    const struct {
+        int column;
+        const char* name;
+    } views[] = {{0, "left"}, {1, "right"}};
+    for (const auto& view : views) {
+        CKView* pane = Pane(view.column);
+        const QString path = QString("%1/%2-%3.png").arg(directory, view.name).arg(count);
+        if (!pane || !GrabView(*pane).save(path, "PNG")) {
+            std::fprintf(stderr, "kovi: cannot write %s\n", qPrintable(path));
+            failed = true;
+            return false;
+        }
+    }
+    return true;
+}

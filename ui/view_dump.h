@@ -1,0 +1,39 @@
+// CKViewDump: the --start and --dump-views options at work (app_options.h). Once the main window is
+// shown and on the screen, it writes the pixels of the active document window's two views as the
+// screen shows them (left-0.png, right-0.png), then starts the run through the start command. After
+// the given number of drawing passes it pauses the run through the pause command, writes the views
+// again (left-N.png, right-N.png) and closes the main window. With --start alone it only starts the
+// run; with --dump-views alone it writes the first pair and closes the main window.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class CKMainFrame;
+class CKView;
+struct CKAppOptions;
+
+class CKViewDump : public QObject {
+    Q_OBJECT
+public:
+    CKViewDump(CKMainFrame& frame, const CKAppOptions& options);
+
+    // Waits for the main window to be on the screen, then goes to work.
+    void Begin();
+
+private:
+    void OnShown();
+    void OnPass();
+    // Closes the main window; the program ends with status 1 when a file could not be written.
+    void Finish();
+    // FALSE (after a message on the standard error) when a file cannot be written.
+    bool WriteViews(unsigned passes);
+    CKView* Pane(int column) const;
+
+    CKMainFrame& frame;
+    const QString directory;
+    const unsigned passesWanted;
+    const bool start;
+    unsigned passes = 0;
+    bool failed = false;
+};
