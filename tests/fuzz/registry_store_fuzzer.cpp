@@ -1,0 +1,18 @@
+// Parsing the registry store file from arbitrary bytes: a text that parses writes back to a text that
+// parses to the same tree, so a rewrite never loses or changes a value.
+#include "platform/qt/registry_tree.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto tree =
+        RegistryTree::FromText(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (!tree)
+        return 0;
+    const QByteArray written = tree->ToText();
+    const auto reread = RegistryTree::FromText(written);
+    if (!reread || reread->ToText() != written)
+        std::abort();
+    return 0;
+}
