@@ -1,0 +1,84 @@
+// The application fixture.
+#include "tests/ui/app/app_fixture.h"
+
+#include "platform/qt/doc_template.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QMdiArea>
+#include <QTest>
+
+AppTest::AppTest() : previousRuntime(qgetenv("XDG_RUNTIME_DIR")) {
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    previousPresenter = SetFileDialogPresenter([this](const FileDialogRequest& request) {
+        fileRequests.push_back(request);
+        if (fileAnswers.empty())
+            return std::optional<std::string>();
+        const std::optional<std::string> answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    });
+}
+
+AppTest::~AppTest() {
+    Stop();
+    SetFileDialogPresenter(previousPresenter);
+    qputenv("XDG_RUNTIME_DIR", previousRuntime);
+}
+
+CKApp& AppTest::Start(const CKAppOptions& options) {
+    app = std::make_unique<CKApp>();
+    EXPECT_TRUE(app->InitApplication());
+    EXPECT_TRUE(app->InitInstance(options));
+    QCoreApplication::processEvents();
+    return *app;
+}
+
+void AppTest::Stop() {
+    app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+CKChildFrame& AppTest::ActiveChild() {
+    CKChildFrame* frame = Frame().ActiveChildFrame();
+    EXPECT_NE(frame, nullptr);
+    return *frame;
+}
+
+CKDocument& AppTest::ActiveDocument() {
+    CKDocument* document = Frame().ActiveDocument();
+    EXPECT_NE(document, nullptr);
+    return *document;
+}
+
+std::size_t AppTest::DocumentCount() {
+    return app->DocTemplate().Documents().size();
+}
+
+void AppTest::Trigger(UINT id) {
+    QAction* action = Frame().Action(id);
+    ASSERT_NE(action, nullptr) << id;
+    action->trigger();
+}
+
+bool AppTest::Enabled(UINT id) {
+    Frame().UpdateCommandUI();
+    const QAction* action = Frame().Action(id);
+    return action && action->isEnabled();
+}
+
+void AppTest::Wait(int milliseconds) {
+    QTest::qWait(milliseconds);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::string AppTest::PathOf(const char* name) const {
+    return folder.filePath(name).toStdString();
+}
+
+QByteArray AppTest::Contents(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -1,0 +1,64 @@
+// The application under test: CKApp started as the window program starts it, without the event
+// loop, in a registry sandbox and a runtime directory of its own (so that no other Kovi is reached),
+// with message boxes recorded and file dialogs answered by the test.
+#pragma once
+
+#include "document/document.h"
+#include "platform/qt/file_dialog.h"
+#include "tests/platform/qt/support/recorders.h"
+#include "tests/platform/qt/support/registry_sandbox.h"
+#include "ui/app.h"
+#include "ui/app_options.h"
+#include "ui/child_frame.h"
+#include "ui/main_frame.h"
+#include "ui/view.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class AppTest : public testing::Test {
+protected:
+    AppTest();
+    ~AppTest() override;
+
+    // Starts the application; the test fails when InitInstance does.
+    CKApp& Start(const CKAppOptions& options = {});
+    // Ends it as the end of the program does, with its windows and documents.
+    void Stop();
+
+    CKMainFrame& Frame() { return *app->MainFrame(); }
+    CKChildFrame& ActiveChild();
+    CKDocument& ActiveDocument();
+    std::size_t DocumentCount();
+
+    // The command's action, triggered as a menu item, button or key triggers it.
+    void Trigger(UINT id);
+    bool Enabled(UINT id);
+    // Lets queued events, timers and deferred deletions run for the given time.
+    static void Wait(int milliseconds);
+
+    // A path in the test's own folder.
+    std::string PathOf(const char* name) const;
+    static QByteArray Contents(const std::string& path);
+
+    RegistrySandbox sandbox;
+    MessageRecorder messages;
+    // The answers of the next file dialogs, in order; nothing for a cancelled dialog.
+    std::deque<std::optional<std::string>> fileAnswers;
+    std::vector<FileDialogRequest> fileRequests;
+    std::unique_ptr<CKApp> app;
+
+private:
+    QTemporaryDir folder;
+    QTemporaryDir runtime;
+    QByteArray previousRuntime;
+    FileDialogPresenter previousPresenter;
+};

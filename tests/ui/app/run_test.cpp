@@ -1,0 +1,207 @@
+// The run in the window program: what a run enables, where its timer messages go, the window timer's
+// rules, closing a running document, and a run that meets the end of memory.
+#include "tests/ui/app/app_fixture.h"
+
+#include "model/integration_settings.h"
+#include "model/random.h"
+#include "platform/qt/window_timers.h"
+#include "res/framework_ids.h"
+#include "res/resource_ids.h"
+#include "tests/model/allocation_failure.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+#include <QTimerEvent>
+
+#include <climits>
+#include <map>
+
+namespace {
+
+using namespace res;
+
+// Bodies that move: a few random ones, always the same.
+void InstallMovingBodies(CKDocument& document, UINT count = 4) {
+    TheRandom().Seed(7);
+    document.simulation.SetBodies(CKBodyList(count, 1.0, 1.0, 1.0));
+}
+
+double Clock(const CKDocument& document) {
+    return document.simulation.current.time;
+}
+
+using WindowRun = AppTest;
+
+TEST_F(WindowRun, EnablesPauseAndDisablesTheSettingsWhileItGoesOn) {
+    const struct {
+        UINT id;
+        bool stopped;
+        bool running;
+    } cases[] = {
+        {ID_SETTINGS_START, true, false},
+        {ID_SETTINGS_PAUSE, false, true},
+        {ID_SETTINGS_RESET, true, false},
+        {ID_SETTINGS_OBJECTS, true, false},
+        {ID_SETTINGS_RANDOM_OBJECTS, true, false},
+        {ID_SETTINGS_SCREEN, true, false},
+        {ID_SETTINGS_TIMER, true, false},
+        {ID_SETTINGS_COLORS, true, false},
+        {ID_SETTINGS_DRAW_MODE, true, false},
+        {ID_VIEW_ZOOM_IN, true, true},
+        {ID_VIEW_RECEDE, true, true},
+        {ID_FILE_WRITE_TEXT, true, true},
+        {ID_FILE_READ_TEXT, true, true},
+        {ID_FILE_SAVE, true, true},
+        {ID_FILE_NEW, true, true},
+        {ID_WINDOW_CASCADE, true, true},
+    };
+    Start();
+    const auto expect = [&](bool running) {
+        for (const auto& c : cases)
+            EXPECT_EQ(Enabled(c.id), running ? c.running : c.stopped)
+                << c.id << (running ? " running" : " stopped");
+    };
+    expect(false);
+    Trigger(ID_SETTINGS_START);
+    EXPECT_TRUE(ActiveDocument().simulation.timer.IsRunning());
+    expect(true);
+    Trigger(ID_SETTINGS_RESET); // disabled: nothing happens
+    Trigger(ID_SETTINGS_PAUSE);
+    EXPECT_FALSE(ActiveDocument().simulation.timer.IsRunning());
+    expect(false);
+}
+
+TEST_F(WindowRun, StartSetsTimer100OnTheActiveChildFrame) {
+    Start();
+    CKDocument& document = ActiveDocument();
+    InstallMovingBodies(document);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    Trigger(ID_SETTINGS_START);
+    EXPECT_EQ(document.simulation.timer.TimerId(), CKTimerSettings::kTimerId);
+    Wait(150);
+    // A 10 ms timer: ticks of half a time unit each, never more than one per 10 ms.
+    const double ticks = Clock(document) / document.simulation.current.unitTime;
+    EXPECT_GE(ticks, 2.0);
+    EXPECT_LE(ticks, double(elapsed.elapsed() / 10 + 1));
+}
+
+TEST_F(WindowRun, TimerMessagesGoToTheDocumentOfTheFramesActiveView) {
+    Start();
+    CKDocument& running = ActiveDocument();
+    CKChildFrame& runningFrame = ActiveChild();
+    InstallMovingBodies(running);
+    Trigger(ID_SETTINGS_START);
+    Trigger(ID_FILE_NEW);
+    CKDocument& other = ActiveDocument();
+    ASSERT_NE(&other, &running);
+    InstallMovingBodies(other);
+    Wait(100);
+    EXPECT_GT(Clock(running), 0.0);
+    EXPECT_EQ(Clock(other), 0.0);
+    EXPECT_TRUE(running.simulation.timer.IsRunning());
+
+    // The right pane as the active view: the messages still reach the same document.
+    runningFrame.SetActiveView(runningFrame.Pane(1));
+    double before = Clock(running);
+    Wait(60);
+    EXPECT_GT(Clock(running), before);
+
+    // Without an active view a timer message does nothing.
+    runningFrame.SetActiveView(nullptr);
+    Wait(20);
+    before = Clock(running);
+    Wait(60);
+    EXPECT_EQ(Clock(running), before);
+    EXPECT_EQ(Clock(other), 0.0);
+}
+
+TEST_F(WindowRun, ClosingARunningDocumentStopsItsTimerFirst) {
+    Start();
+    InstallMovingBodies(ActiveDocument());
+    Trigger(ID_SETTINGS_START);
+    QPointer<CKChildFrame> frame = &ActiveChild();
+    Wait(30);
+    Trigger(ID_FILE_CLOSE);
+    EXPECT_EQ(DocumentCount(), 0u);
+    EXPECT_FALSE(frame && frame->IsWindow());
+    Wait(60);
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(WindowRun, RunningOutOfMemoryStopsTheRunWithAMessage) {
+    const IntegrationPath path = CurrentIntegrationPath();
+    ASSERT_TRUE(SetIntegrationPath(IntegrationPath::Plain)); // whose matrix is count x count doubles
+    Start();
+    CKDocument& document = ActiveDocument();
+    InstallMovingBodies(document, 1000);
+    Trigger(ID_SETTINGS_START);
+    {
+        const AllocationFailure noMatrix(4'000'000);
+        Wait(60);
+    }
+    SetIntegrationPath(path);
+    EXPECT_FALSE(document.simulation.timer.IsRunning());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].style & MB_ICONMASK, UINT(MB_ICONHAND));
+    EXPECT_EQ(Clock(document), 0.0);
+    EXPECT_TRUE(Enabled(ID_SETTINGS_START));
+    EXPECT_FALSE(Enabled(ID_SETTINGS_PAUSE));
+}
+
+// An object that counts the timer events of each window timer set on it.
+class TimerOwner : public QObject {
+public:
+    CWindowTimers timers{*this};
+    std::map<UINT, int> events;
+    int foreign = 0;
+
+protected:
+    void timerEvent(QTimerEvent* event) override {
+        if (const UINT id = timers.IdOf(event->timerId()))
+            ++events[id];
+        else
+            ++foreign;
+    }
+};
+
+TEST(WindowTimers, PeriodsAreRaisedToTenMillisecondsAndHeldBelowIntMax) {
+    const struct {
+        UINT asked;
+        int period;
+    } cases[] = {{0, 10},
+                 {1, 10},
+                 {9, 10},
+                 {10, 10},
+                 {11, 11},
+                 {1000, 1000},
+                 {UINT(INT_MAX), INT_MAX},
+                 {UINT(INT_MAX) + 1, INT_MAX},
+                 {UINT_MAX, INT_MAX}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CWindowTimers::EffectivePeriod(c.asked), c.period) << c.asked;
+}
+
+TEST(WindowTimers, SettingAnIdAgainRestartsIt) {
+    TimerOwner owner;
+    EXPECT_EQ(owner.timers.Set(0, 10), 0u);
+    EXPECT_EQ(owner.timers.Set(100, 10), 100u);
+    EXPECT_EQ(owner.timers.Set(100, 10), 100u);
+    EXPECT_EQ(owner.timers.Set(7, UINT_MAX), 7u);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTest::qWait(120);
+    EXPECT_GE(owner.events[100], 2);
+    EXPECT_LE(owner.events[100], elapsed.elapsed() / 10 + 1); // one timer of 10 ms, not two
+    EXPECT_EQ(owner.events[7], 0);
+    EXPECT_EQ(owner.foreign, 0);
+    EXPECT_TRUE(owner.timers.Kill(100));
+    EXPECT_FALSE(owner.timers.Kill(100));
+    owner.events.clear();
+    QTest::qWait(40);
+    EXPECT_EQ(owner.events[100], 0);
+}
+
+} // namespace

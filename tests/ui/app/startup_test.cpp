@@ -1,0 +1,172 @@
+// Starting the window program: the command line (options, files to open or import, a file that
+// cannot be read), files dropped on the main window, and files handed over by a second launch.
+#include "tests/ui/app/app_fixture.h"
+
+#include "platform/qt/doc_template.h"
+#include "platform/qt/window_placement.h"
+#include "res/framework_ids.h"
+#include "res/resource_ids.h"
+#include "ui/instance_channel.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using namespace res;
+
+TEST(AppOptions, ParseTheCommandLine) {
+    const struct {
+        const char* label;
+        std::vector<std::string> args;
+        const char* error; // empty: parses
+        std::vector<std::string> files;
+        int show;
+        bool start;
+        std::string dump;
+        unsigned after;
+    } cases[] = {
+        {"nothing", {}, "", {}, -1, false, "", 10},
+        {"a document", {"a.Kvi"}, "", {"a.Kvi"}, -1, false, "", 10},
+        {"files from the desktop", {"a.Kvi", "b.Txt"}, "", {"a.Kvi", "b.Txt"}, -1, false, "", 10},
+        {"show normal", {"--show=normal"}, "", {}, SW_SHOWNORMAL, false, "", 10},
+        {"show minimised", {"--show=minimized", "a.Kvi"}, "", {"a.Kvi"}, SW_SHOWMINNOACTIVE, false, "", 10},
+        {"show maximised", {"--show=maximized"}, "", {}, SW_SHOWMAXIMIZED, false, "", 10},
+        {"show by number", {"--show=11"}, "", {}, SW_FORCEMINIMIZE, false, "", 10},
+        {"start and dump",
+         {"--start", "--dump-views=out", "--dump-after=3", "x.Kvi"},
+         "",
+         {"x.Kvi"},
+         -1,
+         true,
+         "out",
+         3},
+        {"files after --", {"--", "--start", "-x.Kvi"}, "", {"--start", "-x.Kvi"}, -1, false, "", 10},
+        {"show out of range", {"--show=12"}, "--show takes", {}, -1, false, "", 10},
+        {"show unknown", {"--show=hidden"}, "--show takes", {}, -1, false, "", 10},
+        {"dump after zero", {"--dump-after=0"}, "--dump-after takes", {}, -1, false, "", 10},
+        {"dump after text", {"--dump-after=ten"}, "--dump-after takes", {}, -1, false, "", 10},
+        {"dump without folder", {"--dump-views="}, "--dump-views needs", {}, -1, false, "", 10},
+        {"unknown option", {"--fast"}, "unknown option --fast", {}, -1, false, "", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const CKAppParse parse = ParseAppOptions(c.args);
+        if (*c.error) {
+            EXPECT_EQ(parse.error.rfind(c.error, 0), 0u) << parse.error;
+            continue;
+        }
+        EXPECT_EQ(parse.error, "");
+        EXPECT_EQ(parse.options.files, c.files);
+        EXPECT_EQ(parse.options.showCommand, c.show);
+        EXPECT_EQ(parse.options.start, c.start);
+        EXPECT_EQ(parse.options.dumpDirectory, c.dump);
+        EXPECT_EQ(parse.options.dumpAfter, c.after);
+    }
+}
+
+class Startup : public AppTest {
+protected:
+    // A saved document with three bodies, and its text data.
+    void MakeFiles() {
+        Start();
+        ActiveDocument().simulation.SetBodies(CKBodyList(3));
+        fileAnswers.push_back(document);
+        Trigger(ID_FILE_SAVE_AS);
+        fileAnswers.push_back(textData);
+        Trigger(ID_FILE_WRITE_TEXT);
+        Stop();
+    }
+
+    std::vector<std::string> Titles() {
+        std::vector<std::string> titles;
+        for (const auto& open : app->DocTemplate().Documents())
+            titles.push_back(open->GetTitle());
+        return titles;
+    }
+
+    const std::string document = PathOf("three.Kvi");
+    const std::string textData = PathOf("three.Txt");
+};
+
+TEST_F(Startup, WithoutFilesANewDocumentAndAShownWindow) {
+    Start();
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Kovi1"});
+    EXPECT_TRUE(Frame().isVisible());
+}
+
+TEST_F(Startup, FilesOnTheCommandLineOpenOrAreImported) {
+    MakeFiles();
+    CKAppOptions options;
+    options.files = {document, textData};
+    Start(options);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"three.Kvi", "Kovi1"}));
+    EXPECT_EQ(ActiveDocument().GetTitle(), "Kovi1");
+    EXPECT_EQ(ActiveDocument().simulation.current.count, 3u);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Startup, AFileThatCannotBeOpenedEndsTheStartUp) {
+    CKAppOptions options;
+    options.files = {PathOf("missing.Kvi")};
+    app = std::make_unique<CKApp>();
+    ASSERT_TRUE(app->InitApplication());
+    EXPECT_FALSE(app->InitInstance(options));
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(DocumentCount(), 0u);
+    EXPECT_FALSE(Frame().isVisible());
+}
+
+TEST_F(Startup, DroppedFilesOpen) {
+    MakeFiles();
+    Start();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(document)),
+                  QUrl::fromLocalFile(QString::fromStdString(textData))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &drop);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Kovi1", "three.Kvi", "Kovi2"}));
+}
+
+TEST_F(Startup, ASecondLaunchHandsItsFilesToTheRunningInstance) {
+    MakeFiles();
+    Start();
+    std::atomic<bool> handedOver = false;
+    std::thread secondLaunch(
+        [&] { handedOver = CKInstanceChannel::HandOver({QString::fromStdString(document)}); });
+    for (int i = 0; i < 300 && DocumentCount() < 2; ++i)
+        QTest::qWait(10);
+    secondLaunch.join();
+    EXPECT_TRUE(handedOver);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Kovi1", "three.Kvi"}));
+    EXPECT_EQ(ActiveDocument().GetTitle(), "three.Kvi");
+}
+
+TEST_F(Startup, WithoutARunningInstanceNothingIsHandedOver) {
+    EXPECT_FALSE(CKInstanceChannel::HandOver({QString::fromStdString(document)}, 200));
+    // What a program that ended without closing its socket leaves behind does not keep the next
+    // one from listening.
+    QFile leftOver(CKInstanceChannel::ServerName());
+    ASSERT_TRUE(leftOver.open(QIODevice::WriteOnly));
+    leftOver.close();
+    Start();
+    std::atomic<bool> handedOver = false;
+    std::thread secondLaunch(
+        [&] { handedOver = CKInstanceChannel::HandOver({QString::fromStdString(textData)}); });
+    for (int i = 0; i < 300 && !handedOver; ++i)
+        QTest::qWait(10);
+    secondLaunch.join();
+    EXPECT_TRUE(handedOver);
+}
+
+} // namespace
