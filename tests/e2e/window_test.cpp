@@ -1,0 +1,149 @@
+// The window program as a user runs it, on the X server that the test runs under: a document made
+// by the batch mode is opened, its run is started through the start command (--start), and the two
+// views are read back from the screen before the run and after some drawing passes
+// (--dump-views). The bodies must have moved, the left and right images must differ by the stereo
+// disparity, and every pixel must be the one the batch mode draws for the same document, ticks and
+// view size.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>; // (x, y) of every pixel that is not the background
+
+Pixels MarkedPixels(const QImage& image) {
+    Pixels marked;
+    const QRgb background = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                marked.insert({x, y});
+    return marked;
+}
+
+// The x positions of the marked pixels of each row.
+std::map<int, std::set<int>> Rows(const Pixels& pixels) {
+    std::map<int, std::set<int>> rows;
+    for (const auto& [x, y] : pixels)
+        rows[y].insert(x);
+    return rows;
+}
+
+// Empty when the images are equal, else where they first differ.
+std::string Difference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return "pixel " + std::to_string(x) + "," + std::to_string(y) + " differs";
+    return {};
+}
+
+class WindowProgram : public testing::Test {
+protected:
+    WindowProgram() {
+        QDir(folder.path()).mkdir("run");
+        QFile::setPermissions(Path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString Path(const QString& name) const { return folder.filePath(name); }
+
+    // Runs kovi with its own settings and runtime folders; the exit status, or -1 when it hung.
+    int Kovi(const QStringList& args) {
+        QProcess kovi;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("KOVI_REGISTRY_FILE", Path("registry.txt"));
+        environment.insert("XDG_RUNTIME_DIR", Path("run"));
+        environment.remove("QT_QPA_PLATFORM");
+        kovi.setProcessEnvironment(environment);
+        kovi.setProcessChannelMode(QProcess::ForwardedChannels);
+        kovi.start(KOVI_PROGRAM, args);
+        if (!kovi.waitForFinished(60000)) {
+            kovi.kill();
+            kovi.waitForFinished();
+            return -1;
+        }
+        return kovi.exitStatus() == QProcess::NormalExit ? kovi.exitCode() : -1;
+    }
+
+    QImage Load(const QString& name) {
+        QImage image(Path(name));
+        EXPECT_FALSE(image.isNull()) << name.toStdString();
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The batch mode's picture of both views after `ticks` timer messages, split into its halves.
+    std::pair<QImage, QImage> BatchViews(const QString& document, int ticks, QSize size) {
+        const QString png = Path(QString("batch-%1.png").arg(ticks));
+        EXPECT_EQ(Kovi({"--batch", document, "--ticks", QString::number(ticks), "--size",
+                        QString("%1x%2").arg(size.width()).arg(size.height()), "--png", png}),
+                  0);
+        const QImage both = QImage(png).convertToFormat(QImage::Format_RGB32);
+        return {both.copy(0, 0, size.width(), size.height()),
+                both.copy(size.width(), 0, size.width(), size.height())};
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(WindowProgram, RunsADocumentAndShowsItAsAStereoPair) {
+    constexpr int kPasses = 2;
+    const QString document = Path("x.Kvi");
+    ASSERT_EQ(Kovi({"--batch", "--random", "5", "--seed", "3", "--out", document}), 0);
+    ASSERT_EQ(
+        Kovi({"--start", "--dump-views=" + Path("views"), QString("--dump-after=%1").arg(kPasses), document}),
+        0);
+
+    const QImage left0 = Load("views/left-0.png");
+    const QImage right0 = Load("views/right-0.png");
+    const QImage left = Load(QString("views/left-%1.png").arg(kPasses));
+    const QImage right = Load(QString("views/right-%1.png").arg(kPasses));
+    ASSERT_FALSE(left.isNull() || right.isNull() || left0.isNull() || right0.isNull());
+    ASSERT_EQ(left.size(), right.size()) << "the panes are equal halves";
+    ASSERT_GT(left.width(), 100);
+
+    // The bodies moved.
+    const Pixels before = MarkedPixels(left0);
+    const Pixels after = MarkedPixels(left);
+    ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(after.empty());
+    EXPECT_NE(before, after);
+
+    // The two eyes see the same rows and different columns: a horizontal disparity.
+    const auto leftRows = Rows(after);
+    const auto rightRows = Rows(MarkedPixels(right));
+    int shared = 0;
+    for (const auto& [y, xs] : rightRows) {
+        if (!leftRows.count(y))
+            continue;
+        ++shared;
+        EXPECT_NE(xs, leftRows.at(y)) << "row " << y;
+    }
+    EXPECT_GT(shared, 0);
+
+    // Pixel for pixel what the batch mode draws.
+    const auto [batchLeft0, batchRight0] = BatchViews(document, 0, left.size());
+    EXPECT_EQ(Difference(left0, batchLeft0), "");
+    EXPECT_EQ(Difference(right0, batchRight0), "");
+    const auto [batchLeft, batchRight] = BatchViews(document, kPasses, left.size());
+    EXPECT_EQ(Difference(left, batchLeft), "");
+    EXPECT_EQ(Difference(right, batchRight), "");
+}
+
+TEST_F(WindowProgram, AnswersUsageQuestionsWithoutAWindow) {
+    EXPECT_EQ(Kovi({"--help"}), 0);
+    EXPECT_EQ(Kovi({"--show=sideways"}), 2);
+    EXPECT_EQ(Kovi({"--no-such-option"}), 2);
+}
+
+} // namespace
