@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 CKColorTable::CKColorTable(std::uint32_t n)
     : count(n), markers(std::make_unique<CKMarker[]>(n)), background(GetSysColor(COLOR_WINDOW)) {}
@@ -26,6 +27,12 @@ CKColorTable& CKColorTable::operator=(const CKColorTable& other) {
     std::copy_n(other.markers.get(), count, markers.get());
     background = other.background;
     return *this;
+}
+
+void CKColorTable::Swap(CKColorTable& other) noexcept {
+    std::swap(count, other.count);
+    markers.swap(other.markers);
+    std::swap(background, other.background);
 }
 
 void CKColorTable::SetCount(std::uint32_t n) {

@@ -38,6 +38,8 @@ public:
 
     // Resizes to n markers, keeping the first min(count, n) by index; the others are default markers.
     void SetCount(std::uint32_t n);
+    // Exchanges markers and background with other; never fails.
+    void Swap(CKColorTable& other) noexcept;
     void SetTrail(BOOL flag);
     // The table's trail setting: marker 0's, or FALSE without markers.
     BOOL Trail() const;

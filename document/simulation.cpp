@@ -9,17 +9,44 @@ CKSimulation::CKSimulation()
     : current(kDefaultBodyCount), initial(kDefaultBodyCount), leftColors(kDefaultBodyCount + 1),
       rightColors(kDefaultBodyCount + 1) {}
 
-void CKSimulation::SetBodies(const CKBodyList& list) {
+struct CKSimulation::Installation {
+    CKBodyList initial;
+    CKBodyList current;
+    CKColorTable leftColors;
+    CKColorTable rightColors;
+
+    // Both tables get one marker per body and one for the centre of mass.
+    void FitTables() {
+        const UINT markers = current.count + 1;
+        if (leftColors.count != markers)
+            leftColors.SetCount(markers);
+        if (rightColors.count != markers)
+            rightColors.SetCount(markers);
+    }
+};
+
+CKSimulation::Installation CKSimulation::Prepare(const CKBodyList& list) const {
+    // The same assignments as made in place (initial = list, current = initial), on copies.
+    Installation next{initial, current, leftColors, rightColors};
     if (&list != &initial)
-        initial = list;
-    current = initial;
-    current.ResetRun();
-    initial.ResetRun();
-    const UINT markers = current.count + 1;
-    if (leftColors.count != markers)
-        leftColors.SetCount(markers);
-    if (rightColors.count != markers)
-        rightColors.SetCount(markers);
+        next.initial = list;
+    next.current = next.initial;
+    next.current.ResetRun();
+    next.initial.ResetRun();
+    next.FitTables();
+    return next;
+}
+
+void CKSimulation::Commit(Installation& next) noexcept {
+    initial.Swap(next.initial);
+    current.Swap(next.current);
+    leftColors.Swap(next.leftColors);
+    rightColors.Swap(next.rightColors);
+}
+
+void CKSimulation::SetBodies(const CKBodyList& list) {
+    Installation next = Prepare(list);
+    Commit(next);
 }
 
 std::int32_t CKSimulation::EffectiveFixedIndex() const {
@@ -32,21 +59,15 @@ std::optional<CKVector3> CKSimulation::ReferencePoint() const {
 
 void CKSimulation::Install(const CKBodyList& bodies, const CKColorTable& colors, BYTE centerFlag,
                            std::int32_t fixed) {
-    SetBodies(bodies);
-    rightColors = colors;
-    leftColors = rightColors;
+    Installation next = Prepare(bodies);
+    next.rightColors = colors;
+    next.leftColors = next.rightColors;
+    // A loaded colour table need not match the loaded bodies; the drawing indexes markers 0 ... n.
+    next.FitTables();
+    Commit(next);
     drawCenterOfMass = centerFlag != 0 ? 1 : 0;
     fixedIndex = fixed;
-    RestoreInvariants();
-}
-
-void CKSimulation::RestoreInvariants() {
-    // A loaded colour table need not match the loaded bodies; the drawing indexes markers 0 ... n.
-    const UINT markers = current.count + 1;
-    if (leftColors.count != markers)
-        leftColors.SetCount(markers);
-    if (rightColors.count != markers)
-        rightColors.SetCount(markers);
+    // Loaded timer values that would stop the drawing or divide by zero are brought into range.
     timer.MakeSafe();
 }
 

@@ -33,7 +33,8 @@ public:
     void Store(CArchive& archive) const override;
 
     // Installs a copy of `list` as the initial and the current bodies, with both clocks at zero, and
-    // sizes the colour tables to match.
+    // sizes the colour tables to match. All or nothing: when memory runs out (std::bad_alloc) the
+    // simulation is left as it was.
     void SetBodies(const CKBodyList& list);
 
     std::int32_t EffectiveFixedIndex() const;
@@ -61,11 +62,15 @@ public:
     BOOL busy = FALSE;
 
 private:
+    // The bodies and colour tables of an installation, prepared aside so that putting them in place
+    // cannot fail.
+    struct Installation;
+    Installation Prepare(const CKBodyList& list) const;
+    void Commit(Installation& installation) noexcept;
+
     // Draws the markers of one table for one eye: Plot for a repaint, MoveTo for a pass of the run.
     template <typename Mark>
     void DrawMarkers(CKColorTable& table, const std::optional<CKVector3>& reference, Eye eye, Mark mark);
-    // Restores the invariant of the colour tables and makes loaded timer values safe to run with.
-    void RestoreInvariants();
     // Takes a loaded body list and colour table and the two plain fields, in the order of a load.
     void Install(const CKBodyList& bodies, const CKColorTable& colors, BYTE centerFlag, std::int32_t fixed);
 };

@@ -3,6 +3,7 @@
 #include "model/body_system.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,6 +71,19 @@ void CKBodySystem::Resize(UINT n) {
     cubes.reset();
     rateColumns.reset();
     count = n;
+}
+
+void CKBodySystem::Swap(CKBodySystem& other) noexcept {
+    std::swap(count, other.count);
+    bodies.swap(other.bodies);
+    work.swap(other.work);
+    rates.swap(other.rates);
+    cubes.swap(other.cubes);
+    rateColumns.swap(other.rateColumns);
+    std::swap(constantG, other.constantG);
+    std::swap(time, other.time);
+    std::swap(targetTime, other.targetTime);
+    std::swap(unitTime, other.unitTime);
 }
 
 void CKBodySystem::Clear() {

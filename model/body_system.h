@@ -52,6 +52,9 @@ public:
     void SetCount(UINT n);
     // Clock to zero and work = bodies: the state from which a run starts.
     void ResetRun();
+    // Exchanges everything with other; never fails, so a list prepared aside can be put in place
+    // without any chance of being left half changed.
+    void Swap(CKBodySystem& other) noexcept;
 
     // The integrator, in integrator.cpp.
     // Fills rates from the masses and positions in work, on the path in force; the plain path also
