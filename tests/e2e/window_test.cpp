@@ -65,6 +65,8 @@ protected:
         environment.insert("KOVI_REGISTRY_FILE", Path("registry.txt"));
         environment.insert("XDG_RUNTIME_DIR", Path("run"));
         environment.remove("QT_QPA_PLATFORM");
+        environment.insert("LSAN_OPTIONS",
+                           environment.value("LSAN_OPTIONS") + ":suppressions=" KOVI_LSAN_SUPPRESSIONS);
         kovi.setProcessEnvironment(environment);
         kovi.setProcessChannelMode(QProcess::ForwardedChannels);
         kovi.start(KOVI_PROGRAM, args);
