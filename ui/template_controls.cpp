@@ -1,0 +1,97 @@
+// The static text with its cut display and mnemonic, the owner-drawn button and the check box that the
+// dialog sets.
+#include "ui/template_controls.h"
+
+#include <QHelpEvent>
+#include <QKeySequence>
+#include <QPainter>
+#include <QShortcutEvent>
+#include <QStyle>
+#include <QToolTip>
+
+#include <cmath>
+
+CStaticText::CStaticText(const QString& text, bool plainText, QWidget* parent)
+    : QLabel(text, parent), noPrefix(plainText) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void CStaticText::SetMnemonicAction(std::function<void()> action) {
+    mnemonicAction = std::move(action);
+    if (shortcutId != 0)
+        releaseShortcut(shortcutId);
+    shortcutId = 0;
+    const QKeySequence key = noPrefix ? QKeySequence() : QKeySequence::mnemonic(text());
+    if (mnemonicAction && !key.isEmpty())
+        shortcutId = grabShortcut(key);
+}
+
+int CStaticText::TextFlags() const {
+    return Qt::AlignLeft | Qt::AlignTop | (noPrefix ? 0 : int(Qt::TextShowMnemonic));
+}
+
+int CStaticText::TextWidth() const {
+    return fontMetrics().size(TextFlags(), text()).width();
+}
+
+bool CStaticText::FitsCompressed() const {
+    return TextWidth() * kMinCompression <= contentsRect().width();
+}
+
+double CStaticText::Compression() const {
+    const int available = contentsRect().width();
+    const int needed = TextWidth();
+    return needed <= available || !FitsCompressed() ? 1.0 : double(available) / needed;
+}
+
+QString CStaticText::DisplayedText() const {
+    if (FitsCompressed())
+        return text();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width(), TextFlags());
+}
+
+bool CStaticText::event(QEvent* e) {
+    if (e->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(e)->shortcutId() == shortcutId &&
+        shortcutId != 0) {
+        mnemonicAction();
+        return true;
+    }
+    if (e->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        if (DisplayedText() != text())
+            QToolTip::showText(help->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(e);
+}
+
+void CStaticText::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    painter.translate(area.topLeft());
+    painter.scale(Compression(), 1.0);
+    const QRect scaled(0, 0, int(std::ceil(area.width() / Compression())), area.height());
+    style()->drawItemText(&painter, scaled, TextFlags(), palette(), isEnabled(), DisplayedText(),
+                          foregroundRole());
+}
+
+COwnerDrawButton::COwnerDrawButton(QWidget* parent) : QAbstractButton(parent) {}
+
+void COwnerDrawButton::SetDrawItem(DrawItem draw) {
+    drawItem = std::move(draw);
+    update();
+}
+
+void COwnerDrawButton::paintEvent(QPaintEvent*) {
+    if (!drawItem)
+        return;
+    QPainter painter(this);
+    drawItem(painter, rect());
+}
+
+CManualCheckBox::CManualCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {}
+
+void CManualCheckBox::nextCheckState() {}
