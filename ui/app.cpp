@@ -55,7 +55,7 @@ BOOL CKApp::InitInstance(const CKAppOptions& options) {
 
     // The document type. The settings dialogs plug into its commands through DocumentDialogs().
     docTemplate = std::make_unique<CMultiDocTemplate>(
-        res::IDR_KOVITYPE, ResourceString(res::IDR_KOVITYPE), [] { return std::make_unique<CKDocument>(); },
+        ResourceString(res::IDR_KOVITYPE), [] { return std::make_unique<CKDocument>(); },
         [this](CDocument& document) {
             return mainFrame->CreateChildFrame(static_cast<CKDocument&>(document));
         });

@@ -11,12 +11,12 @@ class CKPaneSplitter : public QSplitter {
 public:
     explicit CKPaneSplitter(int minimumPaneWidth);
 
-    void EqualizePanes();
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void EqualizePanes();
+
     const int minimumPaneWidth;
     const int barWidth;
 };

@@ -61,10 +61,6 @@ QString CKStatusBar::MessageText() const {
     return messagePane->text();
 }
 
-QString CKStatusBar::IndicatorText(std::size_t i) const {
-    return i < indicators.size() ? indicators[i].label->text() : QString();
-}
-
 void CKStatusBar::UpdateIndicators() {
     const LockKeyState keys = QueryLockKeys().value_or(LockKeyState{});
     for (const Indicator& indicator : indicators)

@@ -23,8 +23,6 @@ public:
 
     // What the message pane shows now.
     QString MessageText() const;
-    // The text of indicator i (in the order given), empty while its key is off.
-    QString IndicatorText(std::size_t i) const;
     void UpdateIndicators();
 
 protected:

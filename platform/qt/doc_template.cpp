@@ -21,9 +21,8 @@ QString ComparablePath(const std::string& path) {
 
 } // namespace
 
-CMultiDocTemplate::CMultiDocTemplate(UINT id, std::string text, DocumentFactory document, FrameFactory frame)
-    : resourceId(id), templateString(std::move(text)), makeDocument(std::move(document)),
-      makeFrame(std::move(frame)) {}
+CMultiDocTemplate::CMultiDocTemplate(std::string text, DocumentFactory document, FrameFactory frame)
+    : templateString(std::move(text)), makeDocument(std::move(document)), makeFrame(std::move(frame)) {}
 
 CMultiDocTemplate::~CMultiDocTemplate() {
     documentsChanged = nullptr;

@@ -1,7 +1,7 @@
-// CMultiDocTemplate: the document type of a multiple-document program. It binds the type's resource
-// id and its template string, which names the document, new documents, the file filter and the
-// extension, to the functions that make a document and the frame that shows it, and it keeps the
-// open documents.
+// CMultiDocTemplate: the document type of a multiple-document program. It binds the type's template
+// string (string resource 129 of the program), which names the document, new documents, the file
+// filter and the extension, to the functions that make a document and the frame that shows it, and
+// it keeps the open documents.
 // New documents are named from the new-file name and a counter ("Kovi1", "Kovi2", ...).
 #pragma once
 
@@ -31,14 +31,12 @@ public:
     // Creates and shows the frame with its views for the document; FALSE when it cannot.
     using FrameFactory = std::function<BOOL(CDocument& document)>;
 
-    CMultiDocTemplate(UINT resourceId, std::string templateString, DocumentFactory makeDocument,
-                      FrameFactory makeFrame);
+    CMultiDocTemplate(std::string templateString, DocumentFactory makeDocument, FrameFactory makeFrame);
     // Closes the documents that are still open.
     ~CMultiDocTemplate();
     CMultiDocTemplate(const CMultiDocTemplate&) = delete;
     CMultiDocTemplate& operator=(const CMultiDocTemplate&) = delete;
 
-    UINT ResourceId() const { return resourceId; }
     // One part of the template string; empty when it has no such part.
     std::string GetDocString(DocStringIndex index) const;
     // The file filter of the file dialogs in the framework's form: the type's files, then all files
@@ -71,7 +69,6 @@ private:
     // Destroys the document.
     void RemoveDocument(CDocument* document);
 
-    UINT resourceId;
     std::string templateString;
     DocumentFactory makeDocument;
     FrameFactory makeFrame;

@@ -6,6 +6,8 @@
 
 #include <new>
 
+namespace {
+
 std::string SaveLoadMessage(const std::string& path, DocumentOperation operation, std::exception_ptr error) {
     const bool opening = operation == DocumentOperation::open;
     try {
@@ -19,6 +21,8 @@ std::string SaveLoadMessage(const std::string& path, DocumentOperation operation
         return "ﾒﾓﾘが足りないため、ﾄﾞｷｭﾒﾝﾄ " + path + (opening ? " を開けません。" : " を保存できません。");
     }
 }
+
+} // namespace
 
 void ReportSaveLoadException(const std::string& path, DocumentOperation operation, std::exception_ptr error) {
     AfxMessageBox(SaveLoadMessage(path, operation, error), MB_OK | MB_ICONEXCLAMATION);

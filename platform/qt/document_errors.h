@@ -10,6 +10,3 @@ enum class DocumentOperation { open, save };
 // Shows the message for the failure that `error` carries (a file error, a damaged file, no
 // memory); an exception of another kind is thrown on.
 void ReportSaveLoadException(const std::string& path, DocumentOperation operation, std::exception_ptr error);
-
-// The message text itself, for the same exceptions.
-std::string SaveLoadMessage(const std::string& path, DocumentOperation operation, std::exception_ptr error);

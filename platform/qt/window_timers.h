@@ -26,7 +26,6 @@ public:
     void KillAll();
     // The window timer behind a Qt timer event of the owner, or 0 for a timer of someone else.
     UINT IdOf(int qtTimerId) const;
-    bool IsSet(UINT id) const { return timers.count(id) != 0; }
 
     // The period the timer really runs with.
     static int EffectivePeriod(UINT elapseMilliseconds);
