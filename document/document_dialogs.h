@@ -1,9 +1,8 @@
 // Where the settings dialogs plug into the document's commands. Each entry shows one dialog modally
 // with the main window as its parent and returns TRUE for OK, after writing the edited values into
 // its arguments; the dialogs take plain values and model objects and know nothing of the document.
-// A dialog that is not installed counts as cancelled: its command changes nothing.
-//
-// The window program installs the dialogs at start-up (CKApp::InstallDialogs).
+// A dialog that is not installed counts as cancelled: its command changes nothing. The window
+// program is to install the dialogs at start-up, before it makes its first document.
 #pragma once
 
 #include "platform/core/types.h"

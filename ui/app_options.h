@@ -9,10 +9,11 @@
 // window comes back as it was placed when it last closed.
 // --start starts the run of the document as the start command does, once the window is shown.
 // --dump-views writes the pixels of the active document window's left and right views, as the
-// screen shows them, to DIR/left-0.png and DIR/right-0.png once the window is shown; with --start
-// it then lets the run draw N times (--dump-after, default 10), pauses it with the pause command,
-// writes DIR/left-N.png and DIR/right-N.png, and closes the program. It is how the tests look at
-// the screen, and how a screenshot of the views is made.
+// screen shows them, to DIR/left-0.png and DIR/right-0.png, and the whole main window to
+// DIR/window-0.png, once the window is shown; with --start it then lets the run draw N times
+// (--dump-after, default 10), pauses it with the pause command, writes DIR/left-N.png,
+// DIR/right-N.png and DIR/window-N.png, and closes the program. It is how the tests look at the
+// screen, and how screenshots are made.
 #pragma once
 
 #include <string>

@@ -24,18 +24,18 @@ constexpr int kPollMilliseconds = 20;
 // Time for the paints of the last drawing pass to reach the screen.
 constexpr int kSettleMilliseconds = 200;
 
-// The view as the screen shows it: a grab of the screen where the platform has one, otherwise the
-// view's own rendering.
-QImage GrabView(CKView& view) {
-    QWidget* window = view.window();
-    const QPoint origin = view.mapTo(window, QPoint(0, 0));
+// The widget as the screen shows it: a grab of the screen where the platform has one, otherwise the
+// widget's own rendering.
+QImage Grab(QWidget& widget) {
+    QWidget* window = widget.window();
+    const QPoint origin = widget.mapTo(window, QPoint(0, 0));
     if (QScreen* screen = window->screen()) {
         const QPixmap shot =
-            screen->grabWindow(window->winId(), origin.x(), origin.y(), view.width(), view.height());
-        if (!shot.isNull() && shot.size() == view.size())
+            screen->grabWindow(window->winId(), origin.x(), origin.y(), widget.width(), widget.height());
+        if (!shot.isNull() && shot.size() == widget.size())
             return shot.toImage();
     }
-    return view.grab().toImage();
+    return widget.grab().toImage();
 }
 
 } // namespace
@@ -100,13 +100,12 @@ bool CKViewDump::WriteViews(unsigned count) {
         return false;
     }
     const struct {
-        int column;
+        QWidget* widget;
         const char* name;
-    } views[] = {{0, "left"}, {1, "right"}};
-    for (const auto& view : views) {
-        CKView* pane = Pane(view.column);
-        const QString path = QString("%1/%2-%3.png").arg(directory, view.name).arg(count);
-        if (!pane || !GrabView(*pane).save(path, "PNG")) {
+    } shots[] = {{Pane(0), "left"}, {Pane(1), "right"}, {&frame, "window"}};
+    for (const auto& shot : shots) {
+        const QString path = QString("%1/%2-%3.png").arg(directory, shot.name).arg(count);
+        if (!shot.widget || !Grab(*shot.widget).save(path, "PNG")) {
             std::fprintf(stderr, "kovi: cannot write %s\n", qPrintable(path));
             failed = true;
             return false;

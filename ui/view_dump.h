@@ -1,9 +1,10 @@
 // CKViewDump: the --start and --dump-views options at work (app_options.h). Once the main window is
 // shown and on the screen, it writes the pixels of the active document window's two views as the
-// screen shows them (left-0.png, right-0.png), then starts the run through the start command. After
-// the given number of drawing passes it pauses the run through the pause command, writes the views
-// again (left-N.png, right-N.png) and closes the main window. With --start alone it only starts the
-// run; with --dump-views alone it writes the first pair and closes the main window.
+// screen shows them (left-0.png, right-0.png) and the whole main window (window-0.png), then starts
+// the run through the start command. After the given number of drawing passes it pauses the run
+// through the pause command, writes the pictures again (left-N.png, right-N.png, window-N.png) and
+// closes the main window. With --start alone it only starts the run; with --dump-views alone it
+// writes the first pictures and closes the main window.
 #pragma once
 
 #include <QObject>
@@ -26,7 +27,7 @@ private:
     void OnPass();
     // Closes the main window; the program ends with status 1 when a file could not be written.
     void Finish();
-    // FALSE (after a message on the standard error) when a file cannot be written.
+    // FALSE (after a message on the standard error) when a picture cannot be written.
     bool WriteViews(unsigned passes);
     CKView* Pane(int column) const;
 
