@@ -171,10 +171,10 @@ void CKObjectDialog::ShowDerivedValues() {
                    FixedText(centre.z, decimals)};
 }
 
-// Notifications that come after the dialog has ended (its edit losing the focus as it closes) change
-// nothing.
+// Notifications that come after the dialog has ended (an edit losing the focus as the dialog hides)
+// change nothing.
 void CKObjectDialog::OnCountKillFocus() {
-    if (!isVisible())
+    if (isHidden())
         return;
     std::int32_t typed = 0;
     countEdit.GetLong(typed);
@@ -193,7 +193,7 @@ void CKObjectDialog::OnCountKillFocus() {
 }
 
 void CKObjectDialog::OnMassOrDensityKillFocus() {
-    if (!isVisible())
+    if (isHidden())
         return;
     UpdateData(TRUE);
     UpdateData(FALSE);
