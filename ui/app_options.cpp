@@ -31,7 +31,7 @@ bool ParseShow(const std::string& text, int& command) {
             return true;
         }
     unsigned number = 0;
-    if (!ParseNumber(text, SW_HIDE, SW_FORCEMINIMIZE, number))
+    if (!ParseNumber(text, SW_SHOWNORMAL, SW_FORCEMINIMIZE, number)) // never hidden: nothing could close it
         return false;
     command = int(number);
     return true;
@@ -54,7 +54,7 @@ std::string ParseOne(const std::string& arg, CKAppOptions& options) {
         options.start = true;
     } else if (OptionValue(arg, "--show", value)) {
         if (!ParseShow(value, options.showCommand))
-            return "--show takes normal, minimized, maximized or a number from 0 to 11";
+            return "--show takes normal, minimized, maximized or a number from 1 to 11";
     } else if (OptionValue(arg, "--dump-views", value)) {
         if (value.empty())
             return "--dump-views needs a directory";
@@ -97,7 +97,7 @@ const char* AppUsage() {
            "Shows Kovi documents: n-body simulations as stereo pairs.\n"
            "\n"
            "  --show=MODE        start-up state of the main window: normal, minimized, maximized,\n"
-           "                     or a show command 0 to 11 (default: as it was last closed)\n"
+           "                     or a show command 1 to 11 (default: as it was last closed)\n"
            "  --start            start the run of the document once the window is shown\n"
            "  --dump-views=DIR   write the two views and the window as DIR/left-0.png, DIR/right-0.png\n"
            "                     and DIR/window-0.png once shown; with --start, run N drawing passes,\n"

@@ -5,8 +5,9 @@
 // Each FILE is a document (.Kvi) to open, or a text data file (.Txt) to import into a new document;
 // without one the program starts with a new document. "--" ends the options.
 // --show gives the start-up show command, as a desktop's launcher would: normal (1), minimized (7,
-// minimised without activation), maximized (3), or a number from 0 to 11. Without it the main
-// window comes back as it was placed when it last closed.
+// minimised without activation), maximized (3), or a number from 1 to 11 (0, hidden, is refused:
+// nothing could close a window that never shows). Without it the main window comes back as it was
+// placed when it last closed.
 // --start starts the run of the document as the start command does, once the window is shown.
 // --dump-views writes the pixels of the active document window's left and right views, as the
 // screen shows them, to DIR/left-0.png and DIR/right-0.png, and the whole main window to

@@ -50,6 +50,7 @@ TEST(AppOptions, ParseTheCommandLine) {
          3},
         {"files after --", {"--", "--start", "-x.Kvi"}, "", {"--start", "-x.Kvi"}, -1, false, "", 10},
         {"show out of range", {"--show=12"}, "--show takes", {}, -1, false, "", 10},
+        {"show hidden", {"--show=0"}, "--show takes", {}, -1, false, "", 10},
         {"show unknown", {"--show=hidden"}, "--show takes", {}, -1, false, "", 10},
         {"dump after zero", {"--dump-after=0"}, "--dump-after takes", {}, -1, false, "", 10},
         {"dump after text", {"--dump-after=ten"}, "--dump-after takes", {}, -1, false, "", 10},
