@@ -2,16 +2,20 @@
 // cannot be read), files dropped on the main window, and files handed over by a second launch.
 #include "tests/ui/app/app_fixture.h"
 
+#include "platform/core/system.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/window_placement.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "ui/instance_channel.h"
+#include "ui/system_values.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QPalette>
+#include <QScreen>
 #include <QTest>
 #include <QUrl>
 
@@ -71,6 +75,30 @@ TEST(AppOptions, ParseTheCommandLine) {
         EXPECT_EQ(parse.options.dumpDirectory, c.dump);
         EXPECT_EQ(parse.options.dumpAfter, c.after);
     }
+}
+
+TEST(SystemValues, ComeFromTheDesktop) {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Base, QColor(1, 2, 3));
+    palette.setColor(QPalette::ButtonText, QColor(4, 5, 6));
+    palette.setColor(QPalette::Button, QColor(7, 8, 9));
+    palette.setColor(QPalette::Dark, QColor(10, 11, 12));
+    const QPalette previous = QApplication::palette();
+    QApplication::setPalette(palette);
+    SetSystemValuesFromDesktop();
+    QApplication::setPalette(previous);
+    EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(1, 2, 3));
+    EXPECT_EQ(GetSysColor(COLOR_BTNTEXT), RGB(4, 5, 6));
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(7, 8, 9));
+    EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), RGB(10, 11, 12));
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), screen.width());
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), screen.height());
+    // A new document takes its colours from them.
+    CKSimulation simulation;
+    EXPECT_EQ(simulation.leftColors.background, RGB(1, 2, 3));
+    EXPECT_EQ(simulation.leftColors.markers[0].color, RGB(4, 5, 6));
+    ResetSystemValues();
 }
 
 class Startup : public AppTest {
