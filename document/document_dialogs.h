@@ -2,7 +2,7 @@
 // with the main window as its parent and returns TRUE for OK, after writing the edited values into
 // its arguments; the dialogs take plain values and model objects and know nothing of the document.
 // A dialog that is not installed counts as cancelled: its command changes nothing. The window
-// program is to install the dialogs at start-up, before it makes its first document.
+// program installs the dialogs at start-up (CKApp::InitInstance, through InstallDocumentDialogs).
 #pragma once
 
 #include "platform/core/types.h"

@@ -12,6 +12,7 @@
 #include "res/strings.h"
 #include "ui/app_options.h"
 #include "ui/child_frame.h"
+#include "ui/install_dialogs.h"
 #include "ui/instance_channel.h"
 #include "ui/main_frame.h"
 #include "ui/registry_key.h"
@@ -53,7 +54,9 @@ BOOL CKApp::InitInstance(const CKAppOptions& options) {
     // The standard settings: the recent files.
     recentFiles.ReadList();
 
-    // The document type. The settings dialogs plug into its commands through DocumentDialogs().
+    // The document type, whose commands show the settings dialogs.
+    InstallDocumentDialogs(DocumentDialogs());
+    AboutDialog() = ShowAboutDialog;
     docTemplate = std::make_unique<CMultiDocTemplate>(
         ResourceString(res::IDR_KOVITYPE), [] { return std::make_unique<CKDocument>(); },
         [this](CDocument& document) {

@@ -6,7 +6,8 @@
 // placement with the start-up show command.
 //
 // Commands: new (57600), open (57601), the recent files (57616 to 57624), about (57664) and exit
-// (57665). The about box plugs in through AboutDialog(); until it is installed, About does nothing.
+// (57665). InitInstance installs the settings dialogs into the document's commands and the about
+// box into AboutDialog().
 #pragma once
 
 #include "platform/qt/command_target.h"
@@ -47,7 +48,7 @@ public:
     CKMainFrame* MainFrame() { return mainFrame.get(); }
     const CKRecentFileList& RecentFiles() const { return recentFiles; }
 
-    // The about box (dialog 200), shown modally over parent.
+    // The about box (dialog 200), shown modally over parent; About does nothing without one.
     static std::function<void(QWidget* parent)>& AboutDialog();
 
     BOOL OnCmdMsg(UINT id, CmdCall call, CCmdUI* ui) override;
