@@ -4,9 +4,11 @@
 #include "tests/ui/app/app_fixture.h"
 
 #include "res/framework_ids.h"
+#include "res/resource_ids.h"
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QPointer>
 #include <QSplitter>
 #include <QTest>
 
@@ -69,6 +71,26 @@ TEST_F(DocumentWindow, F6AndShiftF6MoveTheFocusBetweenThePanes) {
         EXPECT_EQ(QApplication::focusWidget(), frame.Pane(step.pane));
         EXPECT_EQ(frame.GetActiveView(), frame.Pane(step.pane));
     }
+}
+
+TEST_F(DocumentWindow, ClosingTheWindowClosesItsDocument) {
+    Start();
+    Trigger(ID_FILE_NEW);
+    Trigger(ID_SETTINGS_START);
+    QPointer<CKChildFrame> frame = &ActiveChild();
+    EXPECT_TRUE(frame->close() == false) << "the frame goes with its document, not by itself";
+    EXPECT_EQ(DocumentCount(), 1u);
+    EXPECT_EQ(ActiveDocument().GetTitle(), "Kovi1");
+    Wait(30);
+    EXPECT_TRUE(frame.isNull());
+
+    // A modified document asks first; cancelling keeps it.
+    ActiveDocument().SetModifiedFlag(TRUE);
+    const MessagePresenter recorder =
+        SetMessagePresenter([](const MessageBoxRequest&) { return int(IDCANCEL); });
+    ActiveChild().close();
+    SetMessagePresenter(recorder);
+    EXPECT_EQ(DocumentCount(), 1u);
 }
 
 TEST_F(DocumentWindow, MainTitleNamesTheActiveDocument) {
