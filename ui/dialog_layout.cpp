@@ -129,6 +129,27 @@ void ApplyStyles(QWidget& widget, const DialogControl& control) {
         widget.setFocusPolicy((control.style & res::WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// As the window system does for radio buttons, the checked button of a group is its tab stop; while
+// none is checked, the first one is.
+void MoveRadioTabStop(const QWidget* groupParent) {
+    const QList<QRadioButton*> group = groupParent->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const bool anyChecked = std::any_of(group.begin(), group.end(), [](auto* r) { return r->isChecked(); });
+    for (QRadioButton* radio : group)
+        radio->setFocusPolicy(radio->isChecked() || (!anyChecked && radio == group.front()) ? Qt::StrongFocus
+                                                                                            : Qt::ClickFocus);
+}
+
+void FollowRadioTabStops(const std::vector<QWidget*>& widgets) {
+    for (QWidget* widget : widgets) {
+        auto* radio = qobject_cast<QRadioButton*>(widget);
+        if (!radio)
+            continue;
+        QObject::connect(radio, &QAbstractButton::toggled, radio,
+                         [radio] { MoveRadioTabStop(radio->parentWidget()); });
+        MoveRadioTabStop(radio->parentWidget());
+    }
+}
+
 // Radio buttons inside a group box's rectangle move into the group box, keeping their place.
 void GroupRadioButtons(const std::vector<QWidget*>& widgets) {
     for (QWidget* widget : widgets) {
@@ -248,6 +269,7 @@ void LayOutDialog(CDialog& dialog, const res::DialogTemplate& dialogTemplate) {
         widgets.push_back(widget);
     }
     GroupRadioButtons(widgets);
+    FollowRadioTabStops(widgets);
     SetMnemonics(dialog, dialogTemplate.controls, widgets);
     SetTabOrder(widgets);
 }

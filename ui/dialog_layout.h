@@ -11,8 +11,9 @@
 // id are registered with the dialog under it (statics share one id and are not registered); a
 // dialog's member controls take the place of these stand-ins through DDX_Control. Radio buttons
 // lying inside a group box become its children, so that each group box holds one exclusive group and
-// its mnemonic goes to the checked button. Alt with the mnemonic of a static text moves the focus to
-// the next control after it that can take the focus, the checked button of a radio group.
+// its mnemonic goes to the checked button; the checked button is the group's tab stop. Alt with the mnemonic
+// of a static text moves the focus to the next control after it that can take the focus, the checked button
+// of a radio group.
 #pragma once
 
 #include <QFont>
