@@ -2,6 +2,7 @@
 #include "ui/app.h"
 
 #include "document/document.h"
+#include "model/integration_settings.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/file_names.h"
 #include "platform/qt/profile.h"
@@ -14,6 +15,7 @@
 #include "ui/child_frame.h"
 #include "ui/install_dialogs.h"
 #include "ui/instance_channel.h"
+#include "ui/integration_setting.h"
 #include "ui/main_frame.h"
 #include "ui/registry_key.h"
 #include "ui/registry_names.h"
@@ -53,6 +55,7 @@ BOOL CKApp::InitApplication() {
 BOOL CKApp::InitInstance(const CKAppOptions& options) {
     // The standard settings: the recent files.
     recentFiles.ReadList();
+    SetIntegrationThreads(IntegrationThreadsSetting());
 
     // The document type, whose commands show the settings dialogs.
     InstallDocumentDialogs(DocumentDialogs());

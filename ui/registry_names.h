@@ -26,6 +26,10 @@ inline constexpr const char* positionValue = "Position";    // double
 inline constexpr const char* velocityValue = "Velocity";    // double
 inline constexpr const char* colorModeValue = "Color Mode"; // integer
 
+// "Integration": set by the user only; how many threads integrate a run (0 or missing: every core).
+inline constexpr const char* integrationKey = "Integration";
+inline constexpr const char* threadsValue = "Threads"; // integer
+
 // "Sounds": set by the user only; read through the framework's profile functions.
 inline constexpr const char* soundsSection = "Sounds";
 inline constexpr const char* editErrorSound = "Edit Error"; // string: a sound file or sound name
