@@ -4,7 +4,6 @@
 
 #include "document/draw_mode.h"
 #include "platform/qt/data_exchange.h"
-#include "platform/qt/message_box.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "ui/dialog_layout.h"

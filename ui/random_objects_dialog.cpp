@@ -3,7 +3,6 @@
 #include "ui/random_objects_dialog.h"
 
 #include "platform/qt/data_exchange.h"
-#include "platform/qt/message_box.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "ui/dialog_layout.h"
