@@ -2,6 +2,7 @@
 #include "ui/app_options.h"
 
 #include "platform/qt/window_placement.h"
+#include "res/resource_ids.h"
 
 #include <charconv>
 
@@ -62,6 +63,9 @@ std::string ParseOne(const std::string& arg, CKAppOptions& options) {
     } else if (OptionValue(arg, "--dump-after", value)) {
         if (!ParseNumber(value, 1, 1000000, options.dumpAfter))
             return "--dump-after takes a number from 1 to 1000000";
+    } else if (OptionValue(arg, "--dump-dialog", value)) {
+        if (!ParseNumber(value, res::IDD_ABOUTBOX, res::IDD_RANDOM_OBJECTS, options.dumpDialog))
+            return "--dump-dialog takes a dialog id from 200 to 206";
     } else if (arg.size() > 1 && arg[0] == '-') {
         return "unknown option " + arg;
     } else {
@@ -88,6 +92,10 @@ CKAppParse ParseAppOptions(const std::vector<std::string>& args) {
         if (!parse.error.empty())
             return parse;
     }
+    if (parse.options.dumpDialog && parse.options.dumpDirectory.empty())
+        parse.error = "--dump-dialog needs --dump-views";
+    else if (parse.options.dumpDialog && parse.options.start)
+        parse.error = "--dump-dialog cannot be used with --start: a run disables the settings commands";
     return parse;
 }
 
@@ -103,6 +111,10 @@ const char* AppUsage() {
            "                     and DIR/window-0.png once shown; with --start, run N drawing passes,\n"
            "                     pause, write DIR/left-N.png, DIR/right-N.png, DIR/window-N.png, quit\n"
            "  --dump-after=N     the N of --dump-views (default 10)\n"
+           "  --dump-dialog=ID   with --dump-views, then open dialog ID (200 about, 201 objects,\n"
+           "                     202 screen, 203 timer, 204 colours, 205 drawing mode, 206 random\n"
+           "                     objects) through its command, write DIR/dialog-ID.png and\n"
+           "                     DIR/dialog-ID-window.png, cancel it and quit\n"
            "  --help             show this text\n"
            "\n"
            "Each FILE is a document (.Kvi) to open or a text data file (.Txt) to import into a new\n"

@@ -1,6 +1,7 @@
 // The command line of the window program:
 //
-//   kovi [--show=normal|minimized|maximized|N] [--start] [--dump-views=DIR [--dump-after=N]] [FILE...]
+//   kovi [--show=normal|minimized|maximized|N] [--start] [--dump-views=DIR [--dump-after=N]]
+//        [--dump-dialog=ID] [FILE...]
 //
 // Each FILE is a document (.Kvi) to open, or a text data file (.Txt) to import into a new document;
 // without one the program starts with a new document. "--" ends the options.
@@ -15,6 +16,10 @@
 // (--dump-after, default 10), pauses it with the pause command, writes DIR/left-N.png,
 // DIR/right-N.png and DIR/window-N.png, and closes the program. It is how the tests look at the
 // screen, and how screenshots are made.
+// --dump-dialog, with --dump-views and without --start, then opens dialog ID (a template id, 200 to
+// 206) through the command that opens it from the menu, writes the dialog to DIR/dialog-ID.png and
+// the main window with the dialog over it to DIR/dialog-ID-window.png, cancels the dialog and closes
+// the program (dialog_dump.h). Without --start, because a run disables the settings commands.
 #pragma once
 
 #include <string>
@@ -26,6 +31,7 @@ struct CKAppOptions {
     bool start = false;
     std::string dumpDirectory; // empty: no dump
     unsigned dumpAfter = 10;   // drawing passes of the run before the second dump
+    unsigned dumpDialog = 0;   // template id of the dialog to write; 0: none
     bool help = false;
 };
 

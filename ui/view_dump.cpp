@@ -4,6 +4,7 @@
 #include "res/resource_ids.h"
 #include "ui/app_options.h"
 #include "ui/child_frame.h"
+#include "ui/dialog_dump.h"
 #include "ui/main_frame.h"
 #include "ui/view.h"
 
@@ -24,9 +25,9 @@ constexpr int kPollMilliseconds = 20;
 // Time for the paints of the last drawing pass to reach the screen.
 constexpr int kSettleMilliseconds = 200;
 
-// The widget as the screen shows it: a grab of the screen where the platform has one, otherwise the
-// widget's own rendering.
-QImage Grab(QWidget& widget) {
+} // namespace
+
+QImage GrabFromScreen(QWidget& widget) {
     QWidget* window = widget.window();
     const QPoint origin = widget.mapTo(window, QPoint(0, 0));
     if (QScreen* screen = window->screen()) {
@@ -38,11 +39,9 @@ QImage Grab(QWidget& widget) {
     return widget.grab().toImage();
 }
 
-} // namespace
-
 CKViewDump::CKViewDump(CKMainFrame& mainFrame, const CKAppOptions& options)
     : QObject(&mainFrame), frame(mainFrame), directory(QString::fromStdString(options.dumpDirectory)),
-      passesWanted(options.dumpAfter), start(options.start) {}
+      passesWanted(options.dumpAfter), start(options.start), dialog(options.dumpDialog) {}
 
 void CKViewDump::Begin() {
     auto* poll = new QTimer(this);
@@ -63,7 +62,9 @@ CKView* CKViewDump::Pane(int column) const {
 
 void CKViewDump::OnShown() {
     const bool dumping = !directory.isEmpty();
-    if (dumping && (!WriteViews(0) || !start)) {
+    if (dumping && WriteViews(0) && dialog)
+        failed = !DumpDialog(frame, dialog, directory);
+    if (dumping && (failed || !start)) {
         Finish();
         return;
     }
@@ -105,7 +106,7 @@ bool CKViewDump::WriteViews(unsigned count) {
     } shots[] = {{Pane(0), "left"}, {Pane(1), "right"}, {&frame, "window"}};
     for (const auto& shot : shots) {
         const QString path = QString("%1/%2-%3.png").arg(directory, shot.name).arg(count);
-        if (!shot.widget || !Grab(*shot.widget).save(path, "PNG")) {
+        if (!shot.widget || !GrabFromScreen(*shot.widget).save(path, "PNG")) {
             std::fprintf(stderr, "kovi: cannot write %s\n", qPrintable(path));
             failed = true;
             return false;

@@ -4,15 +4,24 @@
 // the run through the start command. After the given number of drawing passes it pauses the run
 // through the pause command, writes the pictures again (left-N.png, right-N.png, window-N.png) and
 // closes the main window. With --start alone it only starts the run; with --dump-views alone it
-// writes the first pictures and closes the main window.
+// writes the first pictures and closes the main window; with --dump-dialog too, it writes the dialog
+// (dialog_dump.h) before it closes the main window.
 #pragma once
 
+#include "platform/core/types.h"
+
+#include <QImage>
 #include <QObject>
 #include <QString>
 
 class CKMainFrame;
 class CKView;
+class QWidget;
 struct CKAppOptions;
+
+// The widget as the screen shows it: a grab of the screen where the platform has one, otherwise the
+// widget's own rendering.
+QImage GrabFromScreen(QWidget& widget);
 
 class CKViewDump : public QObject {
     Q_OBJECT
@@ -35,6 +44,7 @@ private:
     const QString directory;
     const unsigned passesWanted;
     const bool start;
+    const UINT dialog;
     unsigned passes = 0;
     bool failed = false;
 };
