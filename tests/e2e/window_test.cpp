@@ -3,7 +3,8 @@
 // views are read back from the screen before the run and after some drawing passes
 // (--dump-views). The bodies must have moved, the left and right images must differ by the stereo
 // disparity, and every pixel must be the one the batch mode draws for the same document, ticks and
-// view size.
+// view size. Each dialog is opened through its command (--dump-dialog) and must be on the screen over
+// the main window.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -47,6 +48,23 @@ std::string Difference(const QImage& a, const QImage& b) {
             if (a.pixel(x, y) != b.pixel(x, y))
                 return "pixel " + std::to_string(x) + "," + std::to_string(y) + " differs";
     return {};
+}
+
+// Whether `part` is in `whole`, pixel for pixel, with its top left corner at (left, top).
+bool ContainsAt(const QImage& whole, const QImage& part, int left, int top) {
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            if (whole.pixel(left + x, top + y) != part.pixel(x, y))
+                return false;
+    return true;
+}
+
+bool Contains(const QImage& whole, const QImage& part) {
+    for (int top = 0; top + part.height() <= whole.height(); ++top)
+        for (int left = 0; left + part.width() <= whole.width(); ++left)
+            if (ContainsAt(whole, part, left, top))
+                return true;
+    return false;
 }
 
 class WindowProgram : public testing::Test {
@@ -142,6 +160,24 @@ TEST_F(WindowProgram, RunsADocumentAndShowsItAsAStereoPair) {
     const auto [batchLeft, batchRight] = BatchViews(document, kPasses, left.size());
     EXPECT_EQ(Difference(left, batchLeft), "");
     EXPECT_EQ(Difference(right, batchRight), "");
+}
+
+TEST_F(WindowProgram, OpensEachDialogThroughItsCommandOverTheMainWindow) {
+    const QString document = Path("x.Kvi");
+    ASSERT_EQ(Kovi({"--batch", "--random", "5", "--seed", "3", "--out", document}), 0);
+    for (int id = 200; id <= 206; ++id) {
+        SCOPED_TRACE(id);
+        const QString folder = QString("dialog-%1").arg(id);
+        ASSERT_EQ(Kovi({"--dump-views=" + Path(folder), QString("--dump-dialog=%1").arg(id), document}), 0);
+        const QImage window = Load(folder + "/window-0.png");
+        const QImage dialog = Load(QString("%1/dialog-%2.png").arg(folder).arg(id));
+        const QImage over = Load(QString("%1/dialog-%2-window.png").arg(folder).arg(id));
+        ASSERT_EQ(over.size(), window.size());
+        ASSERT_LT(dialog.width(), window.width());
+        ASSERT_LT(dialog.height(), window.height());
+        EXPECT_NE(Difference(over, window), "") << "the dialog covers part of the window";
+        EXPECT_TRUE(Contains(over, dialog)) << "the window shows the dialog as it was written";
+    }
 }
 
 TEST_F(WindowProgram, AnswersUsageQuestionsWithoutAWindow) {
