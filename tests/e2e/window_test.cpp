@@ -5,6 +5,8 @@
 // disparity, and every pixel must be the one the batch mode draws for the same document, ticks and
 // view size. Each dialog is opened through its command (--dump-dialog) and must be on the screen over
 // the main window.
+//
+// The program is the built kovi, or the one named by KOVI_E2E_PROGRAM (the installed copy).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -89,7 +91,7 @@ protected:
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
         kovi.setProcessEnvironment(environment);
         kovi.setProcessChannelMode(QProcess::ForwardedChannels);
-        kovi.start(KOVI_PROGRAM, args);
+        kovi.start(qEnvironmentVariable("KOVI_E2E_PROGRAM", KOVI_PROGRAM), args);
         if (!kovi.waitForFinished(60000)) {
             kovi.kill();
             kovi.waitForFinished();
