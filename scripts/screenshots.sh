@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Makes the screenshots of the README in docs/screenshots/ from the real window program on a virtual
+# X server (Xvfb): a document window after a run that left trails (running.png), and each dialog, 200
+# to 206, opened through its command over the main window (dialog-ID.png, the dialog alone, and
+# dialog-ID-window.png, the main window with the dialog over it). Xvfb runs no window manager, so the
+# windows have no title bars.
+#
+#   scripts/screenshots.sh [BUILD_DIR]
+#
+# BUILD_DIR is a configured build whose kovi is brought up to date and used; without it, build/ is
+# configured (when needed) and kovi is built there. The program runs with a registry file and a
+# runtime folder of its own, so neither your settings nor a running Kovi take part.
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+out="$source_dir/docs/screenshots"
+dialogs=(200 201 202 203 204 205 206)
+
+for tool in xvfb-run iconv awk; do
+    command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+done
+
+if [ $# -gt 1 ]; then
+    echo "usage: scripts/screenshots.sh [BUILD_DIR]" >&2
+    exit 2
+elif [ $# -eq 1 ]; then
+    build=$(cd "$1" && pwd)
+else
+    build="$source_dir/build"
+    [ -f "$build/CMakeCache.txt" ] || cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build" --target kovi -j "$(nproc)"
+kovi="$build/app/kovi"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/run"
+export KOVI_REGISTRY_FILE="$work/registry.txt" XDG_RUNTIME_DIR="$work/run"
+unset QT_QPA_PLATFORM
+
+window() {
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$kovi" "$@"
+}
+
+# The document: 30 random bodies, light and slow enough to stay in view for the run, with trails
+# switched on in its text data (the data line after the label 軌跡, "trail", turns from False to True).
+"$kovi" --batch --random 30 --seed 4 --mass 0.0001 --position 0.5 --velocity 0.03 --out "$work/random.Txt"
+iconv -f CP932 -t UTF-8 "$work/random.Txt" |
+    LC_ALL=C awk 'after && /False/ { sub(/False/, "True"); changed++ }
+                  { after = /# 軌跡\r?$/; print }
+                  END { exit changed != 1 }' |
+    iconv -f UTF-8 -t CP932 >"$work/trails.Txt"
+"$kovi" --batch "$work/trails.Txt" --out "$work/orbits.Kvi"
+
+mkdir -p "$out"
+passes=100
+window --start --dump-views="$work/running" --dump-after=$passes "$work/orbits.Kvi"
+cp "$work/running/window-$passes.png" "$out/running.png"
+for id in "${dialogs[@]}"; do
+    window --dump-views="$work/dialog" --dump-dialog="$id" "$work/orbits.Kvi"
+    cp "$work/dialog/dialog-$id.png" "$work/dialog/dialog-$id-window.png" "$out/"
+done
+echo "screenshots.sh: wrote running.png and dialog-{$(IFS=,; echo "${dialogs[*]}")}{,-window}.png to $out"
