@@ -8,6 +8,7 @@
 #include <vector>
 
 #ifdef KOVI_WITH_GUI
+#include "ui/app_options.h"
 #include "ui/app_run.h"
 
 #include <QApplication>
@@ -21,6 +22,12 @@ int main(int argc, char** argv) {
             return RunBatch(args, std::cout, std::cerr);
         }
 #ifdef KOVI_WITH_GUI
+    // The usage needs no display: answered before Qt looks for one.
+    for (const std::string& arg : args)
+        if (arg == "--help") {
+            std::fputs(AppUsage(), stdout);
+            return 0;
+        }
     QApplication application(argc, argv); // takes Qt's own options (-platform, -style) out of argv
     QApplication::setApplicationName("Kovi");
     QApplication::setApplicationDisplayName("Kovi");
