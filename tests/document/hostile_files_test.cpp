@@ -1,7 +1,9 @@
 // Document files that are cut short or hold values that make no sense: a load either throws the
 // archive's error or gives a simulation that can be drawn and run without overflow or a trap.
+#include "../model/test_text.h"
 #include "archive_bytes.h"
 #include "document/simulation.h"
+#include "document/simulation_files.h"
 #include "fake_window.h"
 #include "platform/core/exceptions.h"
 
@@ -128,5 +130,38 @@ TEST(HostileFiles, CountsWithoutTheirRecordsThrow) {
     for (const Bytes* bytes : {&manyBodies, &hugeTable}) {
         CKSimulation s;
         EXPECT_THROW(LoadFrom(*bytes, s), CArchiveException);
+    }
+}
+
+TEST(HostileFiles, TextImportInstallsWhatTheReadingRulesGive) {
+    const std::string longLine(1 << 20, 'x');
+    const struct {
+        const char* name;
+        std::string text;
+        UINT count;
+        double firstMass;
+    } cases[] = {
+        // A count of 0 leaves the two bodies of the scratch list; what follows reads as 0.
+        {"no data", "", 2, 0.0},
+        {"only comments", "# K Data Text\r\n#\r\n\t# x\r\n", 2, 0.0},
+        {"garbage", "count?\r\nabc\r\n0x10\r\ninf\r\n", 2, 0.0},
+        {"a very long line", longLine + "\r\n" + "2.5\r\n", 2, 2.5},
+        // A NUL ends the number: "3" counts three bodies, a line starting with NUL reads as 0.
+        {"NUL bytes",
+         std::string("3\0\0\r\n", 5) + std::string("\0"
+                                                   "1.5\r\n",
+                                                   6),
+         3, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKSimulation s;
+        auto file = TextFileOver(c.text);
+        ReadTextData(s, *file);
+        EXPECT_EQ(s.current.count, c.count);
+        EXPECT_EQ(s.current.bodies[0].mass.value, c.firstMass);
+        EXPECT_EQ(s.leftColors.count, c.count + 1);
+        EXPECT_GE(s.timer.ticks, 1u);
+        DrawAndRun(s);
     }
 }
