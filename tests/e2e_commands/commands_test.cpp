@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -420,7 +421,8 @@ TEST_F(DocumentCommandsOnScreen, RandomBodiesLeaveTrailsAndSurviveAnExportDuring
     // Nothing ran since the file was written: these are the bodies of the file.
     const std::vector<CKBody> exported = Bodies(Simulation().current);
     const double exportedAt = Ticks();
-    EXPECT_EQ(CKDocument::TextFileName(), path.toStdString());
+    EXPECT_EQ(QFileInfo(QString::fromStdString(CKDocument::TextFileName())).canonicalFilePath(),
+              QFileInfo(path).canonicalFilePath());
     EXPECT_TRUE(Simulation().timer.IsRunning());
     EXPECT_TRUE(QTest::qWaitFor([&] { return Ticks() >= exportedAt + kTicksWanted; }, kTimeoutMilliseconds))
         << "the run stopped after the export at " << Ticks() << " ticks";
