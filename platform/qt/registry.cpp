@@ -60,11 +60,9 @@ HKEY NewHandle(RegistryTree::Path path, REGSAM access) {
     return key;
 }
 
-} // namespace
-
-HKEY const HKEY_CURRENT_USER = &rootKey;
-
-LONG RegOpenKeyEx(HKEY key, const char* subKey, REGSAM access, HKEY* result) {
+// The checks that opening and creating a key make of their arguments: the result is cleared first,
+// and on success `path` names the sub-key.
+LONG CheckSubKey(HKEY key, const char* subKey, HKEY* result, RegistryTree::Path& path) {
     if (!result)
         return ERROR_INVALID_PARAMETER;
     *result = nullptr;
@@ -73,10 +71,21 @@ LONG RegOpenKeyEx(HKEY key, const char* subKey, REGSAM access, HKEY* result) {
     const auto below = SubKeyPath(subKey);
     if (!below)
         return ERROR_INVALID_PARAMETER;
+    path = key->path + *below;
+    return ERROR_SUCCESS;
+}
+
+} // namespace
+
+HKEY const HKEY_CURRENT_USER = &rootKey;
+
+LONG RegOpenKeyEx(HKEY key, const char* subKey, REGSAM access, HKEY* result) {
+    RegistryTree::Path path;
+    if (const LONG checked = CheckSubKey(key, subKey, result, path); checked != ERROR_SUCCESS)
+        return checked;
     const RegistryTree tree = RegistryStore::Read();
     if (!tree.HasKey(key->path))
         return ERROR_KEY_DELETED;
-    const RegistryTree::Path path = key->path + *below;
     if (!tree.HasKey(path))
         return ERROR_FILE_NOT_FOUND;
     *result = NewHandle(path, access);
@@ -84,15 +93,9 @@ LONG RegOpenKeyEx(HKEY key, const char* subKey, REGSAM access, HKEY* result) {
 }
 
 LONG RegCreateKeyEx(HKEY key, const char* subKey, REGSAM access, HKEY* result) {
-    if (!result)
-        return ERROR_INVALID_PARAMETER;
-    *result = nullptr;
-    if (!IsHandle(key))
-        return ERROR_INVALID_HANDLE;
-    const auto below = SubKeyPath(subKey);
-    if (!below)
-        return ERROR_INVALID_PARAMETER;
-    const RegistryTree::Path path = key->path + *below;
+    RegistryTree::Path path;
+    if (const LONG checked = CheckSubKey(key, subKey, result, path); checked != ERROR_SUCCESS)
+        return checked;
     if (!RegistryStore::Read().HasKey(path)) {
         if (!(key->access & KEY_CREATE_SUB_KEY))
             return ERROR_ACCESS_DENIED;
