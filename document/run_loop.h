@@ -1,6 +1,6 @@
 // The document's side of the run loop, without any window toolkit: timer messages handed to the
 // simulation with the views in pairs, the eye of a view from its place in the view list, start and
-// pause, and which commands a running simulation allows. CKDocument calls these with its views.
+// pause. CKDocument calls these with its views.
 #pragma once
 
 #include "display/screen.h"
@@ -26,10 +26,3 @@ void DrawView(CKSimulation& simulation, CDC& dc, const std::vector<CWnd*>& views
 // Start sets the run's timer on the active child frame (nothing happens without one); pause stops it.
 void StartRun(CKSimulation& simulation, CWnd* activeFrame);
 void PauseRun(CKSimulation& simulation);
-
-enum class RunRule { Always, WhileRunning, WhileStopped };
-
-// The enabling rule of a command: pause only while running; start, reset and the six settings
-// dialogs only while stopped; everything else always.
-RunRule RunRuleOf(UINT commandId);
-BOOL IsCommandEnabled(UINT commandId, const CKSimulation& simulation);

@@ -1,7 +1,6 @@
 // CKApp: the start-up sequence and the end of the application.
 #include "ui/app.h"
 
-#include "document/document.h"
 #include "model/integration_settings.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/file_names.h"
@@ -13,6 +12,7 @@
 #include "res/strings.h"
 #include "ui/app_options.h"
 #include "ui/child_frame.h"
+#include "ui/document_settings_registry.h"
 #include "ui/install_dialogs.h"
 #include "ui/instance_channel.h"
 #include "ui/integration_setting.h"
@@ -20,6 +20,7 @@
 #include "ui/registry_key.h"
 #include "ui/registry_names.h"
 #include "ui/window_placement_settings.h"
+#include "window_document/document.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -57,8 +58,10 @@ BOOL CKApp::InitInstance(const CKAppOptions& options) {
     recentFiles.ReadList();
     SetIntegrationThreads(IntegrationThreadsSetting());
 
-    // The document type, whose commands show the settings dialogs.
+    // The document type, whose commands show the settings dialogs and whose text data dialogs start
+    // with the name kept in the registry.
     InstallDocumentDialogs(DocumentDialogs());
+    InstallDocumentSettings(DocumentSettings());
     AboutDialog() = ShowAboutDialog;
     docTemplate = std::make_unique<CMultiDocTemplate>(
         ResourceString(res::IDR_KOVITYPE), [] { return std::make_unique<CKDocument>(); },

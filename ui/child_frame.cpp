@@ -1,12 +1,12 @@
 // CKChildFrame: the panes, the run's timer and the frame's part in closing its document.
 #include "ui/child_frame.h"
 
-#include "document/document.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "ui/pane_splitter.h"
 #include "ui/resource_pictures.h"
 #include "ui/view.h"
+#include "window_document/document.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>

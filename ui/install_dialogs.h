@@ -4,7 +4,7 @@
 // Both are called once at start-up by the application.
 #pragma once
 
-#include "document/document_dialogs.h"
+#include "window_document/document_dialogs.h"
 
 class QWidget;
 

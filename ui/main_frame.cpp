@@ -1,7 +1,6 @@
 // CKMainFrame: building the frame from its resources, the document windows, menus and title.
 #include "ui/main_frame.h"
 
-#include "document/document.h"
 #include "platform/qt/doc_template.h"
 #include "res/framework_ids.h"
 #include "res/menus.h"
@@ -15,6 +14,7 @@
 #include "ui/status_bar.h"
 #include "ui/tool_bar.h"
 #include "ui/window_arrangement.h"
+#include "window_document/document.h"
 
 #include <QAction>
 #include <QEvent>

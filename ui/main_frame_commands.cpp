@@ -2,7 +2,6 @@
 // arrangement), closing, and dropped files.
 #include "ui/main_frame.h"
 
-#include "document/document.h"
 #include "platform/qt/doc_template.h"
 #include "platform/qt/file_names.h"
 #include "platform/qt/message_box.h"
@@ -14,6 +13,7 @@
 #include "ui/status_bar.h"
 #include "ui/window_arrangement.h"
 #include "ui/window_placement_settings.h"
+#include "window_document/document.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -4,9 +4,9 @@
 // their constructors; until then the format is (unsigned, 8, 0).
 #pragma once
 
+#include "platform/core/number_text.h"
 #include "platform/core/types.h"
 #include "ui/color_edit.h"
-#include "ui/number_text.h"
 
 #include <cstdint>
 

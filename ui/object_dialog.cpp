@@ -2,12 +2,12 @@
 // the three notifications and OK.
 #include "ui/object_dialog.h"
 
+#include "platform/core/number_text.h"
 #include "platform/qt/data_exchange.h"
 #include "platform/qt/message_box.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "ui/dialog_layout.h"
-#include "ui/number_text.h"
 
 #include <QComboBox>
 

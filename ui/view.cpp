@@ -1,7 +1,7 @@
 // CKView: the view's own pixels, painted by the document and copied to the screen.
 #include "ui/view.h"
 
-#include "document/document.h"
+#include "window_document/document.h"
 
 #include <QImage>
 #include <QPaintEvent>

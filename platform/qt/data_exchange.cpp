@@ -1,7 +1,7 @@
 // The data exchange functions and their failure path.
 #include "platform/qt/data_exchange.h"
 
-#include "platform/qt/decimal_text.h"
+#include "platform/core/decimal_text.h"
 #include "platform/qt/dialog.h"
 #include "platform/qt/framework_prompts.h"
 #include "platform/qt/message_box.h"

@@ -1,9 +1,8 @@
 // The run loop on fake windows: ticks and drawing passes, the busy guard, start and pause, the eye
-// of each view, the drawing into the views' pixels and the enabling of the commands.
+// of each view, and the drawing into the views' pixels.
 #include "document/run_loop.h"
 #include "document/simulation.h"
 #include "fake_window.h"
-#include "res/resource_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -170,24 +169,4 @@ TEST(RunLoop, TrailsStayAndMovingDotsAreErased) {
     TickViewPairs(run.simulation, run.views);
     EXPECT_EQ(run.left.Image().GetPixel(515, 384), RGB(255, 0, 0)); // the old dot stays as a trail
     EXPECT_EQ(run.left.Image().GetPixel(517, 384), RGB(255, 0, 0));
-}
-
-TEST(RunLoop, CommandsAllowedWhileRunningOrStopped) {
-    Running run;
-    const UINT stoppedOnly[] = {res::ID_SETTINGS_START,          res::ID_SETTINGS_RESET,
-                                res::ID_SETTINGS_OBJECTS,        res::ID_SETTINGS_SCREEN,
-                                res::ID_SETTINGS_RANDOM_OBJECTS, res::ID_SETTINGS_TIMER,
-                                res::ID_SETTINGS_COLORS,         res::ID_SETTINGS_DRAW_MODE};
-    const UINT always[] = {res::ID_VIEW_ZOOM_IN, res::ID_VIEW_RECEDE, res::ID_FILE_WRITE_TEXT,
-                           res::ID_FILE_READ_TEXT};
-    for (bool running : {false, true}) {
-        SCOPED_TRACE(running);
-        if (running)
-            StartRun(run.simulation, &run.frame);
-        EXPECT_EQ(IsCommandEnabled(res::ID_SETTINGS_PAUSE, run.simulation), running);
-        for (UINT id : stoppedOnly)
-            EXPECT_EQ(IsCommandEnabled(id, run.simulation), !running) << id;
-        for (UINT id : always)
-            EXPECT_TRUE(IsCommandEnabled(id, run.simulation)) << id;
-    }
 }

@@ -8,7 +8,6 @@
 // The story: random bodies in black, trails switched on, a run started; a text export while the run
 // goes on (it must go on under the file dialog and after it); then a pause and the import of that
 // file, which must bring back the exported bodies and repaint the views without their trails.
-#include "document/document.h"
 #include "platform/qt/dialog.h"
 #include "res/resource_ids.h"
 #include "tests/platform/qt/support/recorders.h"
@@ -22,6 +21,7 @@
 #include "ui/registry_names.h"
 #include "ui/system_values.h"
 #include "ui/view.h"
+#include "window_document/document.h"
 
 #include <gtest/gtest.h>
 

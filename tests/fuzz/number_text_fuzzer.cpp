@@ -1,7 +1,7 @@
 // The text rules of the number edit on arbitrary input, checked against their invariants:
 // a formatted number fits its length and parses back; normalising text the syntax allows is idempotent
 // and stays allowed; a keystroke the filter accepts keeps the text within the syntax.
-#include "ui/number_text.h"
+#include "platform/core/number_text.h"
 
 #include <cmath>
 #include <cstdint>

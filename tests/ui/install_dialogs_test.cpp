@@ -2,7 +2,6 @@
 // over the parent it is given, returns TRUE only for OK, and hands back what the dialog edited; the
 // about box for the application.
 #include "display/screen.h"
-#include "document/document_dialogs.h"
 #include "document/draw_mode.h"
 #include "document/timer_settings.h"
 #include "model/body_list.h"
@@ -14,6 +13,7 @@
 #include "tests/ui/dialog_driver.h"
 #include "ui/install_dialogs.h"
 #include "ui/template_controls.h"
+#include "window_document/document_dialogs.h"
 
 #include <gtest/gtest.h>
 

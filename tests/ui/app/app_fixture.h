@@ -3,7 +3,6 @@
 // with message boxes recorded and file dialogs answered by the test.
 #pragma once
 
-#include "document/document.h"
 #include "platform/qt/file_dialog.h"
 #include "tests/platform/qt/support/recorders.h"
 #include "tests/platform/qt/support/registry_sandbox.h"
@@ -12,6 +11,7 @@
 #include "ui/child_frame.h"
 #include "ui/main_frame.h"
 #include "ui/view.h"
+#include "window_document/document.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 // that need no dialog of their own.
 #include "tests/ui/app/app_fixture.h"
 
-#include "document/document_dialogs.h"
 #include "model/random.h"
 #include "platform/qt/doc_template.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "ui/registry_key.h"
 #include "ui/registry_names.h"
+#include "window_document/document_dialogs.h"
 
 #include <QDir>
 #include <QFile>

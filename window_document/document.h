@@ -8,7 +8,7 @@
 // The document never marks itself modified: only the save commands write its file.
 //
 // The initial name of the text data dialogs is shared by all documents: each document loads it from
-// the registry ("Document"\"File Name") when it is constructed and stores it there when destroyed.
+// the settings (through document_settings.h) when it is constructed and stores it there when destroyed.
 #pragma once
 
 #include "document/simulation.h"
@@ -50,7 +50,7 @@ public:
 
 private:
     std::vector<CWnd*> ViewWindows() const;
-    // TextFileName() from the registry and back; a missing key or value leaves the name as it is.
+    // TextFileName() from the settings and back; nothing stored leaves the name as it is.
     static void LoadTextFileName();
     static void StoreTextFileName();
 

@@ -1,8 +1,8 @@
 // The number edit's text rules: fixed-point formatting, parsing, normalisation, and the checks on
 // typed characters, deletions and pastes.
-#include "ui/number_text.h"
+#include "platform/core/number_text.h"
 
-#include "platform/qt/decimal_text.h"
+#include "platform/core/decimal_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 // CKDocument's text data commands: export (32772) and import (32773) through the file dialogs, the
 // import of a file given by name, and the shared initial file name of the dialogs with its place in
-// the registry.
-#include "document/document.h"
+// the settings.
+#include "window_document/document.h"
 
 #include "document/simulation_files.h"
 #include "model/text_file.h"
@@ -9,8 +9,7 @@
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/wait_cursor.h"
-#include "ui/registry_key.h"
-#include "ui/registry_names.h"
+#include "window_document/document_settings.h"
 
 namespace {
 
@@ -42,18 +41,19 @@ std::string& CKDocument::TextFileName() {
     return name;
 }
 
+CKDocumentSettings& DocumentSettings() {
+    static CKDocumentSettings settings;
+    return settings;
+}
+
 void CKDocument::LoadTextFileName() {
-    CKRegistryKey application;
-    CKRegistryKey document;
-    if (application.OpenApplicationKey() && document.Open(&application, RegistryNames::documentKey))
-        TextFileName() = document.GetString(RegistryNames::fileNameValue, TextFileName());
+    if (const auto& load = DocumentSettings().loadTextFileName)
+        load(TextFileName());
 }
 
 void CKDocument::StoreTextFileName() {
-    CKRegistryKey application;
-    CKRegistryKey document;
-    if (application.OpenApplicationKey() && document.Create(&application, RegistryNames::documentKey))
-        document.SetString(RegistryNames::fileNameValue, TextFileName().c_str());
+    if (const auto& store = DocumentSettings().storeTextFileName)
+        store(TextFileName());
 }
 
 void CKDocument::OnFileWriteText(UINT) {

@@ -1,7 +1,7 @@
 // Number text without the locale: the decimal scanning, the "%.*g" form with three-digit exponents
 // and the framework's unsigned reading, also under a decimal-comma locale.
-#include "platform/qt/decimal_text.h"
-#include "tests/platform/qt/support/decimal_comma_locale.h"
+#include "platform/core/decimal_text.h"
+#include "tests/support/decimal_comma_locale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The number edit's text rules without a widget: fixed-point formatting, parsing, normalisation, the
 // typed-character decision and the syntax and limit checks, also under a decimal-comma locale.
-#include "tests/platform/qt/support/decimal_comma_locale.h"
-#include "ui/number_text.h"
+#include "platform/core/number_text.h"
+#include "tests/support/decimal_comma_locale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // CKDocument: lifecycle, serialization, the run's timer messages and the painting of the views.
-#include "document/document.h"
+#include "window_document/document.h"
 
 #include "document/run_loop.h"
 #include "platform/core/archive.h"

@@ -1,6 +1,6 @@
 // Decimal scanning and formatting with std::from_chars and std::to_chars, which never look at the
 // locale.
-#include "platform/qt/decimal_text.h"
+#include "platform/core/decimal_text.h"
 
 #include <algorithm>
 #include <charconv>

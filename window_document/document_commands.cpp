@@ -1,12 +1,13 @@
 // CKDocument's commands: the command table, the view commands, the run, reset and the settings
 // dialogs. Every command that changes what the views show ends with a repaint of all views.
-#include "document/document.h"
+#include "window_document/document.h"
 
-#include "document/document_dialogs.h"
 #include "document/random_objects.h"
 #include "document/run_loop.h"
 #include "platform/qt/frame_window.h"
 #include "res/resource_ids.h"
+#include "window_document/document_dialogs.h"
+#include "window_document/run_commands.h"
 
 using namespace res;
 
