@@ -33,8 +33,8 @@ struct BatchParse {
 // Parses the arguments that follow "--batch" (argv without the program name and the flag).
 BatchParse ParseBatchOptions(const std::vector<std::string>& args);
 
-// The usage text printed by --help and after a usage error.
-const char* BatchUsage();
+// The usage text printed by --help.
+std::string BatchUsage();
 
 // True when the name ends in the extension, compared without regard to case (".Kvi", ".Txt").
 bool HasExtension(const std::string& name, const std::string& extension);

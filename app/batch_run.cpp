@@ -18,24 +18,28 @@
 
 namespace {
 
-// A file that could not be read or written, named with the reason.
+// A file that could not be read or written: its name and the reason, as one line.
 struct FileError {
-    std::string path;
-    std::string reason;
+    std::string message;
 };
+
+// "path: reason", unless the reason names the path already.
+FileError NamedError(const std::string& path, const std::string& reason) {
+    return {reason.rfind(path + ": ", 0) == 0 ? reason : path + ": " + reason};
+}
 
 // Runs `action`, turning the errors of files and archives into a FileError for `path`.
 template <typename Action> void WithFile(const std::string& path, Action action) {
     try {
         action();
     } catch (const CArchiveException& e) {
-        throw FileError{path, e.what()};
+        throw NamedError(path, e.what());
     } catch (const CFileException& e) {
-        throw FileError{path, e.what()};
+        throw NamedError(path, e.what());
     } catch (const TextFileOpenError& e) {
-        throw FileError{path, e.what()};
+        throw NamedError(path, e.what());
     } catch (const std::bad_alloc&) {
-        throw FileError{path, "not enough memory"};
+        throw NamedError(path, "not enough memory");
     }
 }
 
@@ -97,7 +101,7 @@ void WritePicture(const Views& views, const std::string& path) {
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const BatchParse parsed = ParseBatchOptions(args);
     if (!parsed.error.empty()) {
-        err << "kovi: " << parsed.error << "\n" << BatchUsage();
+        err << "kovi: " << parsed.error << " (kovi --batch --help lists the options)\n";
         return 2;
     }
     const BatchOptions& options = parsed.options;
@@ -129,7 +133,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         if (!options.png.empty())
             WritePicture(*views, options.png);
     } catch (const FileError& e) {
-        err << "kovi: " << e.path << ": " << e.reason << "\n";
+        err << "kovi: " << e.message << "\n";
         return 1;
     } catch (const std::bad_alloc&) {
         err << "kovi: not enough memory\n";

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     // The usage needs no display: answered before Qt looks for one.
     for (const std::string& arg : args)
         if (arg == "--help") {
-            std::fputs(AppUsage(), stdout);
+            std::fputs(AppUsage().c_str(), stdout);
             return 0;
         }
     QApplication application(argc, argv); // takes Qt's own options (-platform, -style) out of argv

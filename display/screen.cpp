@@ -79,9 +79,9 @@ void CKScreen::ShiftDown() {
 
 namespace {
 
-// The candidate when it lies in [0, kEyeDistanceLimit] (NaN does not), otherwise the current value.
+// The candidate when it lies in kEyeDistanceRange (NaN does not), otherwise the current value.
 double EyeDistanceStep(double current, double candidate) {
-    return 0 <= candidate && candidate <= kEyeDistanceLimit ? candidate : current;
+    return kEyeDistanceRange.Contains(candidate) ? candidate : current;
 }
 
 } // namespace

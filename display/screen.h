@@ -27,6 +27,13 @@ enum class Eye { Left, Right };
 // The largest eye distance that Approach and Recede accept.
 constexpr double kEyeDistanceLimit = 999999.99999;
 
+// The values the screen dialog accepts: each edge of the world rectangle and the screen position, the
+// eye distance and the eye separation.
+constexpr CKRange<double> kWorldCoordinateRange{-999999.99999, 999999.99999};
+constexpr CKRange<double> kScreenPositionRange = kWorldCoordinateRange;
+constexpr CKRange<double> kEyeDistanceRange{0.0, kEyeDistanceLimit};
+constexpr CKRange<double> kEyeSeparationRange{0.0, 99999.99999};
+
 class CKScreen : public CKValue {
 public:
     // Viewing axis (the value of mode): the depth coordinate, then the horizontal and vertical

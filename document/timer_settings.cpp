@@ -81,6 +81,7 @@ BOOL CKTimerSettings::CountTick() {
 }
 
 void CKTimerSettings::MakeSafe() {
-    interval = std::isnan(interval) ? kDefaultInterval : std::clamp(interval, kMinInterval, kMaxInterval);
-    ticks = std::clamp(ticks, kMinTicks, kMaxTicks);
+    interval = std::isnan(interval) ? kDefaultInterval
+                                    : std::clamp(interval, kIntervalRange.min, kIntervalRange.max);
+    ticks = std::clamp(ticks, kTicksRange.min, kTicksRange.max);
 }

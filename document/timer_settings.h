@@ -20,6 +20,7 @@
 #pragma once
 
 #include "model/value.h"
+#include "model/value_range.h"
 #include "platform/core/types.h"
 
 #include <cstdint>
@@ -31,10 +32,8 @@ public:
     static constexpr UINT kTimerId = 100;
     static constexpr double kDefaultInterval = 0.01;
     // The ranges that the timer dialog accepts.
-    static constexpr double kMinInterval = 0.001;
-    static constexpr double kMaxInterval = 99.9999;
-    static constexpr std::uint32_t kMinTicks = 1;
-    static constexpr std::uint32_t kMaxTicks = 9999;
+    static constexpr CKRange<double> kIntervalRange{0.001, 99.9999};
+    static constexpr CKRange<std::uint32_t> kTicksRange{1, 9999};
 
     CKTimerSettings() = default;
     CKTimerSettings(const CKTimerSettings& other);
@@ -59,8 +58,7 @@ public:
     BOOL CountTick();
     BOOL IsRunning() const { return timerId != 0 ? TRUE : FALSE; }
 
-    // Interval within [kMinInterval, kMaxInterval] (NaN becomes the default), ticks within
-    // [kMinTicks, kMaxTicks].
+    // Interval within kIntervalRange (NaN becomes the default), ticks within kTicksRange.
     void MakeSafe();
 
     UINT TimerId() const { return timerId; }

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr double kMinDensity = 0.00001;
-constexpr double kMaxDensity = 999.99999;
-
 // Reads the four members in stored order through scratch values; readInto fills one value from
 // the source (archive or text), and each value is applied through the body's own checks.
 template <typename ReadInto> void LoadBody(CKBody& body, ReadInto readInto) {
@@ -75,7 +72,7 @@ BOOL CKBody::SetVelocity(const CKVector3& v) {
 }
 
 void CKBody::SetDensity(const CKReal& r) {
-    if (kMinDensity <= r.value && r.value <= kMaxDensity)
+    if (kDensityRange.Contains(r.value))
         density = r.value;
 }
 

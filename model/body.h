@@ -11,6 +11,11 @@
 #include "model/real.h"
 #include "model/vector.h"
 
+// The masses the object dialog accepts (the model itself takes any mass).
+constexpr CKRange<double> kMassRange{0.00001, 9999999.99999};
+// The densities SetDensity accepts.
+constexpr CKRange<double> kDensityRange{0.00001, 999.99999};
+
 class CKBody final : public CKValue {
 public:
     void ReadText(CKTextReader& reader) override;
@@ -21,7 +26,7 @@ public:
     // TRUE and the new value when v is in range; otherwise FALSE and no change.
     BOOL SetPosition(const CKVector3& v);
     BOOL SetVelocity(const CKVector3& v);
-    // Accepted from 0.00001 to 999.99999; anything else (NaN included) is ignored.
+    // Accepted within kDensityRange; anything else (NaN included) is ignored.
     void SetDensity(const CKReal& r);
 
     CKReal Volume() const;        // mass / density

@@ -8,14 +8,6 @@
 
 namespace {
 
-bool IsConstantGInRange(double g) {
-    return 0.00001 <= g && g <= 99999.99999;
-}
-
-bool IsUnitTimeInRange(double t) {
-    return 0.0001 <= t && t <= 999.9999;
-}
-
 void CopyBodies(const CKBody* from, CKBody* to, UINT n) {
     std::copy_n(from, n, to);
 }
@@ -44,9 +36,9 @@ CKBodySystem& CKBodySystem::operator=(const CKBodySystem& other) {
     CopyBodies(other.bodies.get(), bodies.get(), count);
     CopyBodies(other.work.get(), work.get(), count);
     CopyBodies(other.rates.get(), rates.get(), count);
-    if (IsConstantGInRange(other.constantG))
+    if (kConstantGRange.Contains(other.constantG))
         constantG = other.constantG;
-    if (IsUnitTimeInRange(other.unitTime))
+    if (kUnitTimeRange.Contains(other.unitTime))
         unitTime = other.unitTime;
     time = other.time;
     targetTime = other.targetTime;

@@ -30,7 +30,12 @@
 #include <memory>
 
 constexpr UINT kMaxBodies = 9999; // the largest count SetCount accepts
-constexpr int kSubsteps = 5;      // Runge–Kutta steps per Advance
+// The counts a user may give a list (the object and random objects dialogs, the batch mode).
+constexpr CKRange<UINT> kBodyCountRange{1, kMaxBodies};
+// The constants that assignment copies, and the dialogs accept.
+constexpr CKRange<double> kConstantGRange{0.00001, 99999.99999};
+constexpr CKRange<double> kUnitTimeRange{0.0001, 999.9999};
+constexpr int kSubsteps = 5; // Runge–Kutta steps per Advance
 
 class CKBodySystem {
 public:

@@ -2,6 +2,7 @@
 // the program's generator for the random modes.
 #pragma once
 
+#include "model/value_range.h"
 #include "platform/core/types.h"
 
 enum ColorMode {
@@ -11,6 +12,9 @@ enum ColorMode {
     ColorRandomDark = 3,   // byte sum at most 510: never white
     ColorRandom = 4,       // uniform over all 2^24 colours
 };
+
+// The modes the random objects dialog offers.
+constexpr CKRange<int> kColorModeRange{ColorWhite, ColorRandom};
 
 // 0x00BBGGRR; black for a mode that is not one of the above.
 COLORREF ColorForMode(int mode);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/rate_columns.h"
+#include "model/value_range.h"
 
 class CKWorkerPool;
 
@@ -26,6 +27,8 @@ IntegrationPath CurrentIntegrationPath();
 // The kernel of the current path; nullptr for Plain.
 RateKernel CurrentRateKernel();
 
+// The thread counts a user may ask for (the settings file, the batch mode).
+constexpr CKRange<unsigned> kIntegrationThreadsRange{1, 256};
 // Threads of the fast paths, the ticking thread included; 0 means one for each core the system
 // reports (the default).
 void SetIntegrationThreads(unsigned threads);

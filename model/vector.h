@@ -3,8 +3,11 @@
 #pragma once
 
 #include "model/real.h"
+#include "model/value_range.h"
 
 constexpr double kVectorLimit = 999999.99999;
+// The range of each component of a position or velocity.
+constexpr CKRange<double> kComponentRange{-kVectorLimit, kVectorLimit};
 
 class CKVector2 : public CKValue {
 public:
@@ -79,6 +82,7 @@ public:
 
 // TRUE when every component lies in [-kVectorLimit, kVectorLimit]; NaN and infinities fail.
 inline BOOL IsInRange(const CKVector3& v) {
-    auto inside = [](double c) { return -kVectorLimit <= c && c <= kVectorLimit; };
-    return inside(v.x) && inside(v.y) && inside(v.z) ? TRUE : FALSE;
+    return kComponentRange.Contains(v.x) && kComponentRange.Contains(v.y) && kComponentRange.Contains(v.z)
+               ? TRUE
+               : FALSE;
 }

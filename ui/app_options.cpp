@@ -1,12 +1,15 @@
-// Parsing the window program's command line.
+// Parsing the window program's command line from one table of its options.
 #include "ui/app_options.h"
 
+#include "model/value_range.h"
+#include "platform/core/option_table.h"
 #include "platform/qt/window_placement.h"
 #include "res/resource_ids.h"
 
-#include <charconv>
-
 namespace {
+
+using Row = OptionRow<CKAppOptions>;
+using Reader = OptionReader<CKAppOptions>;
 
 struct ShowName {
     const char* name;
@@ -19,58 +22,70 @@ constexpr ShowName kShowNames[] = {
     {"maximized", SW_SHOWMAXIMIZED},
 };
 
-bool ParseNumber(const std::string& text, unsigned low, unsigned high, unsigned& value) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && value >= low &&
-           value <= high;
+// Never hidden: nothing could close it.
+constexpr CKRange<std::uint64_t> kShowCommandRange{SW_SHOWNORMAL, SW_FORCEMINIMIZE};
+constexpr CKRange<std::uint64_t> kDumpAfterRange{1, 1000000};
+constexpr CKRange<std::uint64_t> kDialogRange{res::IDD_ABOUTBOX, res::IDD_RANDOM_OBJECTS};
+
+Reader ShowOption() {
+    Reader reader = CountOption(&CKAppOptions::showCommand, kShowCommandRange);
+    const auto readNumber = reader.read;
+    reader.read = [readNumber](const std::string& text, CKAppOptions& options) {
+        for (const ShowName& show : kShowNames)
+            if (text == show.name) {
+                options.showCommand = show.command;
+                return true;
+            }
+        return readNumber(text, options);
+    };
+    reader.expects = "takes normal, minimized, maximized or a number from " + reader.values;
+    reader.values = "normal, minimized, maximized, or a show command " + reader.values;
+    reader.show = [](const CKAppOptions&) { return "as it was last closed"; };
+    return reader;
 }
 
-bool ParseShow(const std::string& text, int& command) {
-    for (const ShowName& show : kShowNames)
-        if (text == show.name) {
-            command = show.command;
-            return true;
-        }
-    unsigned number = 0;
-    if (!ParseNumber(text, SW_SHOWNORMAL, SW_FORCEMINIMIZE, number)) // never hidden: nothing could close it
-        return false;
-    command = int(number);
-    return true;
+Reader FolderOption() {
+    return {[](const std::string& text, CKAppOptions& options) {
+                options.dumpDirectory = text;
+                return !text.empty();
+            },
+            "needs a directory",
+            {},
+            {}};
 }
 
-// The value of "--name=value" when arg is that option.
-bool OptionValue(const std::string& arg, const std::string& name, std::string& value) {
-    const std::string prefix = name + "=";
-    if (arg.rfind(prefix, 0) != 0)
-        return false;
-    value = arg.substr(prefix.size());
-    return true;
+Reader DialogOption() {
+    Reader reader = CountOption(&CKAppOptions::dumpDialog, kDialogRange);
+    reader.expects = "takes a dialog id from " + reader.values;
+    reader.show = {};
+    return reader;
 }
 
-std::string ParseOne(const std::string& arg, CKAppOptions& options) {
-    std::string value;
-    if (arg == "--help" || arg == "-h") {
-        options.help = true;
-    } else if (arg == "--start") {
-        options.start = true;
-    } else if (OptionValue(arg, "--show", value)) {
-        if (!ParseShow(value, options.showCommand))
-            return "--show takes normal, minimized, maximized or a number from 1 to 11";
-    } else if (OptionValue(arg, "--dump-views", value)) {
-        if (value.empty())
-            return "--dump-views needs a directory";
-        options.dumpDirectory = value;
-    } else if (OptionValue(arg, "--dump-after", value)) {
-        if (!ParseNumber(value, 1, 1000000, options.dumpAfter))
-            return "--dump-after takes a number from 1 to 1000000";
-    } else if (OptionValue(arg, "--dump-dialog", value)) {
-        if (!ParseNumber(value, res::IDD_ABOUTBOX, res::IDD_RANDOM_OBJECTS, options.dumpDialog))
-            return "--dump-dialog takes a dialog id from 200 to 206";
-    } else if (arg.size() > 1 && arg[0] == '-') {
-        return "unknown option " + arg;
-    } else {
-        options.files.push_back(arg);
-    }
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows = {
+        {"--show", "MODE", "start-up state of the main window", ShowOption()},
+        {"--start", "", "start the run of the document once the window is shown",
+         FlagOption(&CKAppOptions::start, true)},
+        {"--dump-views", "DIR",
+         "write the two views and the window as DIR/left-0.png, DIR/right-0.png and DIR/window-0.png once "
+         "shown; with --start, run N drawing passes, pause, write DIR/left-N.png, DIR/right-N.png, "
+         "DIR/window-N.png, quit",
+         FolderOption()},
+        {"--dump-after", "N", "the N of --dump-views",
+         CountOption(&CKAppOptions::dumpAfter, kDumpAfterRange)},
+        {"--dump-dialog", "ID",
+         "with --dump-views, then open dialog ID (200 about, 201 objects, 202 screen, 203 timer, 204 "
+         "colours, "
+         "205 drawing mode, 206 random objects) through its command, write DIR/dialog-ID.png and "
+         "DIR/dialog-ID-window.png, cancel it and quit",
+         DialogOption()},
+        {"--help", "", "show this text", FlagOption(&CKAppOptions::help, true), "-h"},
+    };
+    return rows;
+}
+
+std::string TakeFile(const std::string& arg, CKAppOptions& options) {
+    options.files.push_back(arg);
     return {};
 }
 
@@ -78,20 +93,10 @@ std::string ParseOne(const std::string& arg, CKAppOptions& options) {
 
 CKAppParse ParseAppOptions(const std::vector<std::string>& args) {
     CKAppParse parse;
-    bool filesOnly = false;
-    for (const std::string& arg : args) {
-        if (!filesOnly && arg == "--") {
-            filesOnly = true;
-            continue;
-        }
-        if (filesOnly) {
-            parse.options.files.push_back(arg);
-            continue;
-        }
-        parse.error = ParseOne(arg, parse.options);
-        if (!parse.error.empty())
-            return parse;
-    }
+    parse.error =
+        ParseOptionTable<CKAppOptions>(Rows(), OptionForm::AfterEquals, args, parse.options, TakeFile);
+    if (!parse.error.empty())
+        return parse;
     if (parse.options.dumpDialog && parse.options.dumpDirectory.empty())
         parse.error = "--dump-dialog needs --dump-views";
     else if (parse.options.dumpDialog && parse.options.start)
@@ -99,23 +104,12 @@ CKAppParse ParseAppOptions(const std::vector<std::string>& args) {
     return parse;
 }
 
-const char* AppUsage() {
+std::string AppUsage() {
     return "Usage: kovi [options] [FILE...]\n"
            "       kovi --batch ...   (run a document without a window; kovi --batch --help)\n"
            "Shows Kovi documents: n-body simulations as stereo pairs.\n"
-           "\n"
-           "  --show=MODE        start-up state of the main window: normal, minimized, maximized,\n"
-           "                     or a show command 1 to 11 (default: as it was last closed)\n"
-           "  --start            start the run of the document once the window is shown\n"
-           "  --dump-views=DIR   write the two views and the window as DIR/left-0.png, DIR/right-0.png\n"
-           "                     and DIR/window-0.png once shown; with --start, run N drawing passes,\n"
-           "                     pause, write DIR/left-N.png, DIR/right-N.png, DIR/window-N.png, quit\n"
-           "  --dump-after=N     the N of --dump-views (default 10)\n"
-           "  --dump-dialog=ID   with --dump-views, then open dialog ID (200 about, 201 objects,\n"
-           "                     202 screen, 203 timer, 204 colours, 205 drawing mode, 206 random\n"
-           "                     objects) through its command, write DIR/dialog-ID.png and\n"
-           "                     DIR/dialog-ID-window.png, cancel it and quit\n"
-           "  --help             show this text\n"
+           "\n" +
+           OptionUsage(Rows(), OptionForm::AfterEquals, CKAppOptions{}) +
            "\n"
            "Each FILE is a document (.Kvi) to open or a text data file (.Txt) to import into a new\n"
            "document. Files given while Kovi already runs for the same user open in the running program.\n";

@@ -42,4 +42,4 @@ struct CKAppParse {
 
 CKAppParse ParseAppOptions(const std::vector<std::string>& args);
 
-const char* AppUsage();
+std::string AppUsage();

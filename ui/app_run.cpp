@@ -34,12 +34,12 @@ bool HasViewOptions(const CKAppOptions& options) {
 int RunWindowProgram(QApplication& application, const std::vector<std::string>& args) {
     const CKAppParse parsed = ParseAppOptions(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "kovi: %s\n%s", parsed.error.c_str(), AppUsage());
+        std::fprintf(stderr, "kovi: %s (kovi --help lists the options)\n", parsed.error.c_str());
         return 2;
     }
     const CKAppOptions& options = parsed.options;
     if (options.help) {
-        std::fputs(AppUsage(), stdout);
+        std::fputs(AppUsage().c_str(), stdout);
         return 0;
     }
     if (!options.files.empty() && !HasViewOptions(options)) {

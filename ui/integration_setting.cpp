@@ -1,13 +1,9 @@
 #include "ui/integration_setting.h"
 
+#include "model/integration_settings.h"
+
 #include "ui/registry_key.h"
 #include "ui/registry_names.h"
-
-namespace {
-
-constexpr LONG kMaxThreads = 256;
-
-} // namespace
 
 unsigned IntegrationThreadsSetting() {
     CKRegistryKey app;
@@ -15,5 +11,5 @@ unsigned IntegrationThreadsSetting() {
     if (!app.OpenApplicationKey() || !integration.Open(&app, RegistryNames::integrationKey))
         return 0;
     const LONG threads = integration.GetInt(RegistryNames::threadsValue, 0);
-    return threads > 0 && threads <= kMaxThreads ? unsigned(threads) : 0;
+    return threads > 0 && kIntegrationThreadsRange.Contains(unsigned(threads)) ? unsigned(threads) : 0;
 }

@@ -8,6 +8,7 @@
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "ui/dialog_layout.h"
+#include "ui/range_check.h"
 
 #include <QComboBox>
 
@@ -17,23 +18,9 @@
 
 namespace {
 
-constexpr UINT kMinCount = 1;
-constexpr double kMinConstantG = 0.00001;
-constexpr double kMaxConstantG = 99999.99999;
-constexpr double kMinUnitTime = 0.0001;
-constexpr double kMaxUnitTime = 999.9999;
-constexpr double kMinMass = 0.00001;
-constexpr double kMaxMass = 9999999.99999;
-constexpr double kMinDensity = 0.00001;
-constexpr double kMaxDensity = 999.99999;
-
 constexpr std::array<int, 3> kPositionIds{res::IDC_POSITION_X, res::IDC_POSITION_Y, res::IDC_POSITION_Z};
 constexpr std::array<int, 3> kVelocityIds{res::IDC_VELOCITY_X, res::IDC_VELOCITY_Y, res::IDC_VELOCITY_Z};
 constexpr std::array<int, 3> kCentreIds{res::IDC_CENTRE_X, res::IDC_CENTRE_Y, res::IDC_CENTRE_Z};
-
-bool InRange(double value, double min, double max) {
-    return min <= value && value <= max;
-}
 
 // value in fixed notation with the decimals, however long that is; "inf" or "nan" for those.
 std::string FixedText(double value, unsigned decimals) {
@@ -98,7 +85,7 @@ void CKObjectDialog::DoDataExchange(CDataExchange& dx) {
     DDX_Control(dx, res::IDC_DENSITY, densityEdit);
 
     DDX_Text(dx, res::IDC_COUNT, count);
-    DDV_MinMaxUInt(dx, count, kMinCount, kMaxBodies);
+    DDV_Range(dx, count, kBodyCountRange);
 
     CKBody& body = working.bodies[selected];
     if (dx.saveAndValidate) {
@@ -122,11 +109,11 @@ void CKObjectDialog::DoDataExchange(CDataExchange& dx) {
 void CKObjectDialog::StoreFields(CDataExchange& dx, CKBody& body) {
     double constantG = 0.0;
     DDX_Text(dx, res::IDC_CONSTANT_G, constantG);
-    if (InRange(constantG, kMinConstantG, kMaxConstantG))
+    if (kConstantGRange.Contains(constantG))
         working.constantG = constantG;
     double unitTime = 0.0;
     DDX_Text(dx, res::IDC_UNIT_TIME, unitTime);
-    if (InRange(unitTime, kMinUnitTime, kMaxUnitTime))
+    if (kUnitTimeRange.Contains(unitTime))
         working.unitTime = unitTime;
     DDX_Text(dx, res::IDC_MASS, body.mass.value);
     double density = 0.0;
@@ -150,13 +137,13 @@ void CKObjectDialog::LoadFields(CDataExchange& dx, CKBody& body) {
 }
 
 void CKObjectDialog::ValidateFields(CDataExchange& dx, const CKBody& body) {
-    DDV_MinMaxDouble(dx, working.constantG, kMinConstantG, kMaxConstantG);
-    DDV_MinMaxDouble(dx, working.unitTime, kMinUnitTime, kMaxUnitTime);
-    DDV_MinMaxDouble(dx, body.mass.value, kMinMass, kMaxMass);
+    DDV_Range(dx, working.constantG, kConstantGRange);
+    DDV_Range(dx, working.unitTime, kUnitTimeRange);
+    DDV_Range(dx, body.mass.value, kMassRange);
     for (double component : {body.position.x, body.position.y, body.position.z, body.velocity.x,
                              body.velocity.y, body.velocity.z})
-        DDV_MinMaxDouble(dx, component, -kVectorLimit, kVectorLimit);
-    DDV_MinMaxDouble(dx, body.density.value, kMinDensity, kMaxDensity);
+        DDV_Range(dx, component, kComponentRange);
+    DDV_Range(dx, body.density.value, kDensityRange);
 }
 
 void CKObjectDialog::ShowDerivedValues() {
@@ -179,7 +166,7 @@ void CKObjectDialog::OnCountKillFocus() {
     std::int32_t typed = 0;
     countEdit.GetLong(typed);
     const UINT n = static_cast<UINT>(typed);
-    if (n < kMinCount || n > kMaxBodies) {
+    if (!kBodyCountRange.Contains(n)) {
         UpdateData(TRUE);
         return;
     }

@@ -2,10 +2,12 @@
 // builds the random list before it ends the dialog.
 #include "ui/random_objects_dialog.h"
 
+#include "model/random_bodies.h"
 #include "platform/qt/data_exchange.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "ui/dialog_layout.h"
+#include "ui/range_check.h"
 #include "ui/registry_key.h"
 #include "ui/registry_names.h"
 
@@ -14,9 +16,6 @@ namespace {
 constexpr UINT kDefaultCount = 10;
 constexpr double kDefaultScale = 1.0;
 constexpr std::int32_t kDefaultColorMode = 4;
-constexpr UINT kMinCount = 1;
-constexpr double kMinMass = 0.00001;
-constexpr double kMaxMass = 9999999.99999;
 
 } // namespace
 
@@ -71,10 +70,10 @@ void CKRandomObjectsDialog::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, res::IDC_RANDOM_POSITION, position);
     DDX_Text(dx, res::IDC_RANDOM_VELOCITY, velocity);
     DDX_Radio(dx, res::IDC_COLOR_WHITE, colorMode);
-    DDV_MinMaxUInt(dx, count, kMinCount, kMaxBodies);
-    DDV_MinMaxDouble(dx, mass, kMinMass, kMaxMass);
-    DDV_MinMaxDouble(dx, position, -kVectorLimit, kVectorLimit);
-    DDV_MinMaxDouble(dx, velocity, -kVectorLimit, kVectorLimit);
+    DDV_Range(dx, count, kBodyCountRange);
+    DDV_Range(dx, mass, kMassScaleRange);
+    DDV_Range(dx, position, kPositionScaleRange);
+    DDV_Range(dx, velocity, kVelocityScaleRange);
 }
 
 void CKRandomObjectsDialog::OnOK() {

@@ -7,13 +7,7 @@
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "ui/dialog_layout.h"
-
-namespace {
-
-constexpr double kCoordinateLimit = 999999.99999;
-constexpr double kSeparationLimit = 99999.99999;
-
-} // namespace
+#include "ui/range_check.h"
 
 CKScreenDialog::CKScreenDialog(CKScreen& screen, QWidget* parent)
     : CKDialog(res::kScreenDialog.id, parent), working(screen), target(&screen) {
@@ -51,10 +45,10 @@ void CKScreenDialog::DoDataExchange(CDataExchange& dx) {
         working.mode = axis == 1 ? CKScreen::AxisY : axis == 2 ? CKScreen::AxisZ : CKScreen::AxisX;
 
     for (double edge : {working.world.left, working.world.top, working.world.right, working.world.bottom})
-        DDV_MinMaxDouble(dx, edge, -kCoordinateLimit, kCoordinateLimit);
-    DDV_MinMaxDouble(dx, working.screenPosition, -kCoordinateLimit, kCoordinateLimit);
-    DDV_MinMaxDouble(dx, working.eyeDistance, 0.0, kCoordinateLimit);
-    DDV_MinMaxDouble(dx, working.eyeSeparation, 0.0, kSeparationLimit);
+        DDV_Range(dx, edge, kWorldCoordinateRange);
+    DDV_Range(dx, working.screenPosition, kScreenPositionRange);
+    DDV_Range(dx, working.eyeDistance, kEyeDistanceRange);
+    DDV_Range(dx, working.eyeSeparation, kEyeSeparationRange);
 }
 
 void CKScreenDialog::OnOK() {

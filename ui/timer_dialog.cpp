@@ -7,6 +7,7 @@
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "ui/dialog_layout.h"
+#include "ui/range_check.h"
 
 CKTimerDialog::CKTimerDialog(CKTimerSettings& timer, QWidget* parent)
     : CKDialog(res::kTimerDialog.id, parent), working(timer), target(&timer) {
@@ -26,8 +27,8 @@ void CKTimerDialog::DoDataExchange(CDataExchange& dx) {
         working.interval = interval;
         working.ticks = ticks;
     }
-    DDV_MinMaxDouble(dx, working.interval, CKTimerSettings::kMinInterval, CKTimerSettings::kMaxInterval);
-    DDV_MinMaxUInt(dx, working.ticks, CKTimerSettings::kMinTicks, CKTimerSettings::kMaxTicks);
+    DDV_Range(dx, working.interval, CKTimerSettings::kIntervalRange);
+    DDV_Range(dx, working.ticks, CKTimerSettings::kTicksRange);
 }
 
 void CKTimerDialog::OnOK() {

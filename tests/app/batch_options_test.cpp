@@ -38,6 +38,21 @@ TEST(BatchOptions, DefaultsWithoutArguments) {
     EXPECT_FALSE(parsed.options.viewSizeGiven);
 }
 
+TEST(BatchOptions, MessagesAndUsageGiveTheRangesOfTheLimits) {
+    EXPECT_EQ(ParseBatchOptions({"--mass", "0"}).error,
+              "--mass takes a number from 0.00001 to 9999999.99999: 0");
+    EXPECT_EQ(ParseBatchOptions({"--random", "0"}).error, "--random takes a whole number from 1 to 9999: 0");
+    EXPECT_EQ(ParseBatchOptions({"--random"}).error, "--random takes a whole number from 1 to 9999");
+    EXPECT_EQ(ParseBatchOptions({"--frobnicate"}).error, "unknown option --frobnicate");
+    const std::string usage = BatchUsage();
+    EXPECT_NE(usage.find("  --mass M           mean mass of the random bodies (0.00001 to 9999999.99999, "
+                         "default 1)\n"),
+              std::string::npos)
+        << usage;
+    EXPECT_NE(usage.find("--ticks N"), std::string::npos);
+    EXPECT_NE(usage.find("default 0)"), std::string::npos);
+}
+
 TEST(BatchOptions, UsageErrors) {
     const std::vector<std::vector<std::string>> cases = {{"--random", "10000"},
                                                          {"--random", "0"},

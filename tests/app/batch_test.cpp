@@ -88,7 +88,7 @@ TEST_F(Batch, TextDataRoundTrip) {
 
 TEST_F(Batch, FileErrorsExitWithOneAndLeaveNothingBehind) {
     EXPECT_EQ(Run("missing.Kvi"), 1);
-    EXPECT_NE(errors.find("missing.Kvi"), std::string::npos);
+    EXPECT_EQ(errors, "kovi: missing.Kvi: No such file or directory\n"); // the path once
     EXPECT_EQ(Run("--out nowhere/x.Kvi"), 1);
     EXPECT_NE(errors.find("nowhere/x.Kvi"), std::string::npos);
 
@@ -102,11 +102,13 @@ TEST_F(Batch, FileErrorsExitWithOneAndLeaveNothingBehind) {
         EXPECT_EQ(entry.path().filename().string().find(".Kvi."), std::string::npos) << entry.path();
 }
 
-TEST_F(Batch, UsageErrorsExitWithTwo) {
+TEST_F(Batch, UsageErrorsExitWithTwoAndOneLine) {
     for (const char* arguments : {"--random 10000", "--color-mode 5", "--ticks -1", "--bogus", "a.doc"}) {
         SCOPED_TRACE(arguments);
         EXPECT_EQ(Run(arguments), 2);
-        EXPECT_NE(errors.find("Usage: kovi --batch"), std::string::npos);
+        EXPECT_EQ(errors.rfind("kovi: ", 0), 0u) << errors;
+        EXPECT_EQ(errors.find('\n'), errors.size() - 1) << errors;
+        EXPECT_NE(errors.find("kovi --batch --help"), std::string::npos) << errors;
     }
     EXPECT_EQ(Run("--help"), 0);
     EXPECT_NE(Contents("out.log").find("--random N"), std::string::npos);
