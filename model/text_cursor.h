@@ -46,8 +46,6 @@ public:
     void WriteUnsigned(std::uint32_t value);
     void WriteBool(BOOL value);
 
-    WORD Depth() const { return depth; }
-
 private:
     CKTextWriter(CKTextFile& f, WORD d, std::string childLabel);
 

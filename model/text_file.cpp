@@ -101,12 +101,12 @@ std::int32_t ParseLongPrefix(std::string_view text) {
 
 CKTextFile::CKTextFile(const std::string& path, Direction direction) {
     if (direction == writing) {
-        auto file = std::make_unique<CSaveFile>();
-        if (!file->Open(path)) {
-            error = file->ErrorText();
+        auto target = std::make_unique<CSaveFile>();
+        if (!target->Open(path)) {
+            error = target->ErrorText();
             return;
         }
-        Attach(std::move(file), CArchive::store, kBufferSize);
+        Attach(std::move(target), CArchive::store, kBufferSize);
         return;
     }
     auto probe = std::make_unique<CFile>();
@@ -115,16 +115,16 @@ CKTextFile::CKTextFile(const std::string& path, Direction direction) {
         return;
     }
     probe->Close();
-    auto file = std::make_unique<CFile>();
-    if (!file->Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
-        error = file->ErrorText();
+    auto source = std::make_unique<CFile>();
+    if (!source->Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
+        error = source->ErrorText();
         return;
     }
-    Attach(std::move(file), CArchive::load, kBufferSize);
+    Attach(std::move(source), CArchive::load, kBufferSize);
 }
 
-CKTextFile::CKTextFile(std::unique_ptr<CFile> file, Direction direction) {
-    Attach(std::move(file), direction == writing ? CArchive::store : CArchive::load, kBufferSize);
+CKTextFile::CKTextFile(std::unique_ptr<CFile> opened, Direction direction) {
+    Attach(std::move(opened), direction == writing ? CArchive::store : CArchive::load, kBufferSize);
 }
 
 void CKTextFile::WriteLine(std::string_view text) {

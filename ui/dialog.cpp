@@ -3,7 +3,7 @@
 
 #include "ui/color_edit.h"
 
-CKDialog::CKDialog(UINT templateId, QWidget* parent) : CDialog(templateId, parent) {}
+CKDialog::CKDialog(UINT dialogId, QWidget* parent) : CDialog(dialogId, parent) {}
 
 BOOL CKDialog::OnInitDialog() {
     const BOOL result = CDialog::OnInitDialog();

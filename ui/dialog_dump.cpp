@@ -82,7 +82,7 @@ bool DumpDialog(CKMainFrame& frame, UINT dialogId, const QString& directory) {
     bool shown = false;
     bool written = false;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
         const QPointer<QDialog> dialog = ShownModalDialog();
         if (!dialog)
             return;

@@ -7,7 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-CKView::CKView(CKDocument& document, QWidget* parent) : CView(document, parent) {
+CKView::CKView(CKDocument& viewed, QWidget* parent) : CView(viewed, parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
 }
@@ -36,8 +36,8 @@ void CKView::ReleaseDC(CDC* released) {
 }
 
 void CKView::OnDraw(CDC* context) {
-    if (CKDocument* document = GetDocument())
-        document->DrawView(*context);
+    if (CKDocument* viewed = GetDocument())
+        viewed->DrawView(*context);
 }
 
 void CKView::RedrawWindow() {
@@ -46,12 +46,12 @@ void CKView::RedrawWindow() {
 }
 
 void CKView::Invalidate() {
-    CKDocument* document = GetDocument();
-    if (!document)
+    CKDocument* viewed = GetDocument();
+    if (!viewed)
         return;
     CImageDC context(pixels, this);
     context.FillSolidRect(RECT{0, 0, pixels.Width(), pixels.Height()},
-                          document->simulation.leftColors.background);
+                          viewed->simulation.leftColors.background);
     OnDraw(&context);
 }
 
@@ -65,8 +65,8 @@ void CKView::paintEvent(QPaintEvent* event) {
 void CKView::resizeEvent(QResizeEvent* event) {
     CView::resizeEvent(event);
     pixels = CPixelImage(width(), height());
-    if (CKDocument* document = GetDocument())
-        document->simulation.screen.SetViewSize(width(), height());
+    if (CKDocument* viewed = GetDocument())
+        viewed->simulation.screen.SetViewSize(width(), height());
     Invalidate();
 }
 

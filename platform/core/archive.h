@@ -22,7 +22,6 @@ public:
     CArchive& operator=(const CArchive&) = delete;
     ~CArchive() = default;
 
-    bool IsLoading() const { return mode == load; }
     bool IsStoring() const { return mode == store; }
 
     CArchive& operator<<(double value);

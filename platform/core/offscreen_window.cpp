@@ -1,13 +1,10 @@
 #include "platform/core/offscreen_window.h"
 
-#include <algorithm>
-
 COffscreenWindow::COffscreenWindow(int width, int height, COLORREF background)
     : image(width, height, background) {}
 
-UINT COffscreenWindow::SetTimer(UINT id, UINT elapseMilliseconds) {
+UINT COffscreenWindow::SetTimer(UINT id, UINT) {
     timerId = id;
-    timerPeriod = std::max<UINT>(elapseMilliseconds, 10); // the window system's floor
     return id;
 }
 

@@ -21,11 +21,9 @@ public:
     CPixelImage& Image() { return image; }
     const CPixelImage& Image() const { return image; }
     UINT TimerId() const { return timerId; }
-    UINT TimerPeriod() const { return timerPeriod; }
 
 private:
     CPixelImage image;
     std::unique_ptr<CImageDC> dc;
     UINT timerId = 0;
-    UINT timerPeriod = 0;
 };

@@ -41,7 +41,6 @@ public:
     // The data exchange: from the controls into the members with validation (TRUE) or the other way;
     // FALSE when a check failed (its message has been shown) or a control was missing.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
-    BOOL IsUpdatingData() const { return updatingData; }
 
     // Runs the dialog modally; returns IDOK, IDCANCEL or the value given to EndDialog.
     int DoModal();

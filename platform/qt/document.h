@@ -41,7 +41,6 @@ public:
     void SetPathName(const std::string& path, BOOL addToRecentFiles = TRUE);
     BOOL IsModified() const { return modified; }
     void SetModifiedFlag(BOOL flag = TRUE) { modified = flag; }
-    CMultiDocTemplate* GetDocTemplate() const { return docTemplate; }
 
     // The views in the order they were created.
     const std::vector<CView*>& Views() const { return views; }

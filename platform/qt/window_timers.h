@@ -15,7 +15,7 @@ class CWindowTimers {
 public:
     static constexpr UINT kMinimumPeriod = 10;
 
-    explicit CWindowTimers(QObject& owner) : owner(owner) {}
+    explicit CWindowTimers(QObject& timerOwner) : owner(timerOwner) {}
     ~CWindowTimers() { KillAll(); }
     CWindowTimers(const CWindowTimers&) = delete;
     CWindowTimers& operator=(const CWindowTimers&) = delete;

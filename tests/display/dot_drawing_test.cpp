@@ -2,6 +2,7 @@
 // block painting, the erasing of every move, and positions that leave no mark without overflowing.
 #include "display/dot_drawing.h"
 #include "recording_dc.h"
+#include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -51,10 +52,9 @@ TEST(DotDrawing, BlendColor) {
         {"negative weight saturates", RGB(0, 255, 100), RGB(255, 0, 100), -1, RGB(0, 255, 100)},
         {"NaN weight", kWhite, kBlack, NAN, kBlack},
     };
-    std::set<std::string> names;
+    ExpectUniqueNames(cases);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(names.insert(c.name).second);
         EXPECT_EQ(BlendColor(c.a, c.b, c.w), c.expected);
     }
 }
@@ -119,10 +119,9 @@ TEST(DotDrawing, PositionsOutsideThe32BitRangeLeaveNoMark) {
         {"x below INT_MIN", {kMin - 0.5, 0}, false},
         {"y below INT_MIN", {0, kMin - 1}, false},
     };
-    std::set<std::string> names;
+    ExpectUniqueNames(cases);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(names.insert(c.name).second);
         RecordingDC dc;
         const POINT at = DrawDot(dc, c.p, kWhite, kBlack);
         if (c.marks) {
@@ -186,10 +185,9 @@ TEST(DotDrawing, EraseUncoveredPaintsWhatTheNewBlockLeaves) {
         {"far away", {-500, 900}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
         {"new position leaves no mark", {kNoPoint, 20}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
     };
-    std::set<std::string> names;
+    ExpectUniqueNames(cases);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(names.insert(c.name).second);
         RecordingDC dc;
         EraseUncovered(dc, POINT{10, 20}, c.newPoint, bg);
         std::vector<PaintedPixel> expected;
@@ -222,10 +220,9 @@ TEST(DotDrawing, EraseUncoveredNearTheIntegerLimits) {
          {kNoPoint, 0},
          {{INT_MAX - 1, 3, bg}, {INT_MAX, 3, bg}, {INT_MAX - 1, 4, bg}, {INT_MAX, 4, bg}}},
     };
-    std::set<std::string> names;
+    ExpectUniqueNames(cases);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(names.insert(c.name).second);
         RecordingDC dc;
         EraseUncovered(dc, c.oldPoint, c.newPoint, bg);
         EXPECT_EQ(dc.pixels, c.pixels);

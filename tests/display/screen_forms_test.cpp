@@ -7,26 +7,13 @@
 #include "platform/core/file.h"
 #include "platform/core/system.h"
 #include "tests/model/test_text.h"
+#include "tests/support/archive_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 namespace {
-
-std::vector<std::uint8_t> Stored(const CKValue& value) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    value.Store(ar);
-    ar.Close();
-    return file.Data();
-}
-
-void LoadInto(CKValue& value, const std::vector<std::uint8_t>& bytes) {
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
-    value.Load(ar);
-}
 
 void ReadInto(CKValue& value, const std::string& text) {
     auto file = TextFileOver(text);
@@ -105,7 +92,7 @@ TEST_F(ScreenForms, ArchiveLayoutIs76Bytes) {
 TEST_F(ScreenForms, ArchiveRoundTripRecomputesTheDerivedState) {
     const CKScreen original = SampleScreen();
     CKScreen loaded;
-    LoadInto(loaded, Stored(original));
+    LoadFrom(Stored(original), loaded);
     ExpectSameScreen(loaded, original);
     // The eyes come from the loaded separation, so the doubles are read before the recomputation.
     EXPECT_EQ(loaded.leftEye.x, 0.5);
@@ -144,7 +131,7 @@ TEST_F(ScreenForms, EmptyStoredViewRectKeepsTheCurrentView) {
         if (fromText)
             ReadInto(s, text);
         else
-            LoadInto(s, bytes);
+            LoadFrom(bytes, s);
         EXPECT_EQ(s.viewRect, (RECT{0, 0, 400, 200}));
         EXPECT_EQ(s.mapping.to.right, 400);
         EXPECT_EQ(s.mapping.to.bottom, 200);
@@ -175,7 +162,7 @@ TEST_F(ScreenForms, TruncatedArchiveThrowsEndOfFile) {
         const std::vector<std::uint8_t> shorter(bytes.begin(), bytes.end() - std::ptrdiff_t(cut));
         CKScreen s;
         try {
-            LoadInto(s, shorter);
+            LoadFrom(shorter, s);
             ADD_FAILURE() << "no exception";
         } catch (const CArchiveException& e) {
             EXPECT_EQ(e.cause, CArchiveException::endOfFile);
@@ -207,7 +194,7 @@ TEST(RectMappingForms, StoresFromThenToAndRecomputesOnReading) {
         if (fromText)
             ReadInto(read, text);
         else
-            LoadInto(read, bytes);
+            LoadFrom(bytes, read);
         EXPECT_EQ(read.to.right, 400);
         EXPECT_EQ(read.fromCenter.x, 0);
         EXPECT_EQ(read.toCenter.x, 200);

@@ -1,10 +1,10 @@
 // The colour table: both stored forms, resizing by index, assignment, and counts from damaged files.
-#include "archive_bytes.h"
 #include "document/color_table.h"
 #include "platform/core/code_page.h"
 #include "platform/core/exceptions.h"
 #include "system_colors.h"
 #include "tests/model/test_text.h"
+#include "tests/support/archive_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Document files that are cut short or hold values that make no sense: a load either throws the
 // archive's error or gives a simulation that can be drawn and run without overflow or a trap.
 #include "../model/test_text.h"
-#include "archive_bytes.h"
 #include "document/simulation.h"
 #include "document/simulation_files.h"
 #include "fake_window.h"
 #include "platform/core/exceptions.h"
+#include "tests/support/archive_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The marker: its defaults, its stored forms (the colour only), and moving its dot in a view with
 // and without a trail.
-#include "archive_bytes.h"
 #include "document/marker.h"
 #include "system_colors.h"
 #include "tests/model/test_text.h"
+#include "tests/support/archive_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The simulation: construction defaults, installing bodies, both document file forms with their load
 // order and the invariants a load restores.
 #include "../model/test_text.h"
-#include "archive_bytes.h"
 #include "document/simulation.h"
 #include "document/simulation_files.h"
 #include "platform/core/exceptions.h"
 #include "system_colors.h"
+#include "tests/support/archive_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The timer settings: period, start and stop on a window, counting of timer messages, copies that
 // never own the timer, both stored forms, and values from files that no dialog would accept.
-#include "archive_bytes.h"
 #include "document/timer_settings.h"
 #include "platform/core/code_page.h"
 #include "platform/core/window.h"
 #include "tests/model/test_text.h"
+#include "tests/support/archive_bytes.h"
 
 #include <gtest/gtest.h>
 

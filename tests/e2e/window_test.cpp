@@ -169,11 +169,11 @@ TEST_F(WindowProgram, OpensEachDialogThroughItsCommandOverTheMainWindow) {
     ASSERT_EQ(Kovi({"--batch", "--random", "5", "--seed", "3", "--out", document}), 0);
     for (int id = 200; id <= 206; ++id) {
         SCOPED_TRACE(id);
-        const QString folder = QString("dialog-%1").arg(id);
-        ASSERT_EQ(Kovi({"--dump-views=" + Path(folder), QString("--dump-dialog=%1").arg(id), document}), 0);
-        const QImage window = Load(folder + "/window-0.png");
-        const QImage dialog = Load(QString("%1/dialog-%2.png").arg(folder).arg(id));
-        const QImage over = Load(QString("%1/dialog-%2-window.png").arg(folder).arg(id));
+        const QString dumps = QString("dialog-%1").arg(id);
+        ASSERT_EQ(Kovi({"--dump-views=" + Path(dumps), QString("--dump-dialog=%1").arg(id), document}), 0);
+        const QImage window = Load(dumps + "/window-0.png");
+        const QImage dialog = Load(QString("%1/dialog-%2.png").arg(dumps).arg(id));
+        const QImage over = Load(QString("%1/dialog-%2-window.png").arg(dumps).arg(id));
         ASSERT_EQ(over.size(), window.size());
         ASSERT_LT(dialog.width(), window.width());
         ASSERT_LT(dialog.height(), window.height());

@@ -230,7 +230,7 @@ protected:
         bool acted = false;
         QTimer poll;
         poll.setInterval(kPollMilliseconds);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
             const QPointer<QWidget> modal = QApplication::activeModalWidget();
             if (!modal)
                 return;

@@ -69,7 +69,7 @@ std::vector<std::uint8_t> ArchiveWithCount(std::uint32_t storedCount, std::initi
     std::vector<std::uint8_t> bytes(4);
     std::memcpy(bytes.data(), &storedCount, 4);
     for (const CKBody& body : bodies) {
-        const auto record = StoredBytes(body);
+        const auto record = Stored(body);
         bytes.insert(bytes.end(), record.begin(), record.end());
     }
     return bytes;
@@ -108,11 +108,11 @@ TEST(BodyList, TotalsOfNoBodiesAndOfNoMass) {
 
 TEST(BodyList, ArchiveFormIsTheCountAndTheBodies) {
     const CKBodyList list = ListOf({kFirst, kSecond});
-    const auto bytes = StoredBytes(list);
+    const auto bytes = Stored(list);
     EXPECT_EQ(bytes, ArchiveWithCount(2, {kFirst, kSecond}));
 
     CKBodyList loaded = LoadTarget();
-    LoadBytes(loaded, bytes);
+    LoadFrom(bytes, loaded);
     ExpectLoaded(loaded, {kFirst, kSecond});
 }
 
@@ -170,7 +170,7 @@ TEST(BodyList, StoredCountThatSetCountIgnoresKeepsTheCurrentCount) {
         CKBodyList fromArchive(2);
         fromArchive.constantG = 3;
         fromArchive.unitTime = 0.125;
-        LoadBytes(fromArchive, ArchiveWithCount(c.storedCount, {kFirst, kSecond, kThird}));
+        LoadFrom(ArchiveWithCount(c.storedCount, {kFirst, kSecond, kThird}), fromArchive);
         ExpectLoaded(fromArchive, {kFirst, kSecond});
 
         CKBodyList fromText(2);
@@ -186,7 +186,7 @@ TEST(BodyList, RejectedValuesComeFromTheBodyReadBefore) {
     const CKBody rejecting = MakeBody(4, {2e6, 0, 0}, {1, 2, 3}, 0);
     const CKBody rejectingVelocity = MakeBody(5, {6, 7, 8}, {0, -3e6, 0}, 2);
     CKBodyList fromArchive = LoadTarget();
-    LoadBytes(fromArchive, ArchiveWithCount(3, {kFirst, rejecting, rejectingVelocity}));
+    LoadFrom(ArchiveWithCount(3, {kFirst, rejecting, rejectingVelocity}), fromArchive);
     const CKBody second = MakeBody(4, kFirst.position, {1, 2, 3}, kFirst.density.value);
     const CKBody third = MakeBody(5, {6, 7, 8}, {1, 2, 3}, 2);
     ExpectLoaded(fromArchive, {kFirst, second, third});
@@ -205,10 +205,10 @@ TEST(BodyList, TextThatEndsEarlyGivesMasslessBodiesAtRest) {
 }
 
 TEST(BodyList, ArchiveCutShortThrowsWithTheCountInAgreement) {
-    const auto bytes = StoredBytes(ListOf({kFirst, kSecond}));
+    const auto bytes = Stored(ListOf({kFirst, kSecond}));
     const std::vector<std::uint8_t> cut(bytes.begin(), bytes.end() - 3);
     CKBodyList list = LoadTarget();
-    EXPECT_THROW(LoadBytes(list, cut), CArchiveException);
+    EXPECT_THROW(LoadFrom(cut, list), CArchiveException);
     ASSERT_EQ(list.count, 2u);
     EXPECT_NE(list.bodies.get(), nullptr);
     EXPECT_NE(list.work.get(), nullptr);

@@ -84,12 +84,12 @@ TEST(Body, DerivedQuantities) {
 
 TEST(Body, ArchiveFormIsMassPositionVelocityDensity) {
     const CKBody body = MakeBody(2, {1, 2, 3}, {4, 5, 6}, 7);
-    const auto bytes = StoredBytes(body);
+    const auto bytes = Stored(body);
     ASSERT_EQ(bytes.size(), 64u);
     EXPECT_EQ(AsDoubles(bytes), (std::vector<double>{2, 1, 2, 3, 4, 5, 6, 7}));
 
     CKBody loaded;
-    LoadBytes(loaded, bytes);
+    LoadFrom(bytes, loaded);
     EXPECT_TRUE(SameBody(loaded, body));
 }
 
@@ -99,7 +99,7 @@ TEST(Body, LoadingKeepsTheValueOfEveryMemberOutOfRange) {
     const CKBody before = MakeBody(1, {1, 1, 1}, {2, 2, 2}, 3);
 
     CKBody fromArchive = before;
-    LoadBytes(fromArchive, StoredBytes(stored));
+    LoadFrom(Stored(stored), fromArchive);
     EXPECT_TRUE(SameBody(fromArchive, MakeBody(-3, {1, 1, 1}, {2, 2, 2}, 3)));
 
     const CKBody valid = MakeBody(0.5, {-1, 2.25, 3}, {4, -5, 0.125}, 0.75);

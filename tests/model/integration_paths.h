@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ inline const char* PathName(IntegrationPath path) {
         return "Avx2";
     }
     return "Unknown";
+}
+
+// gtest prints a path parameter by its name.
+inline void PrintTo(IntegrationPath path, std::ostream* os) {
+    *os << PathName(path);
 }
 
 // The fast paths this processor runs (Scalar always, Avx2 where it has AVX2).

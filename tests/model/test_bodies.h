@@ -3,8 +3,7 @@
 #pragma once
 
 #include "model/body.h"
-#include "platform/core/archive.h"
-#include "platform/core/file.h"
+#include "tests/support/archive_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -49,20 +48,4 @@ inline ::testing::AssertionResult SameBody(const CKBody& actual, const CKBody& e
         SameVector(actual.velocity, expected.velocity) && actual.density.value == expected.density.value)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << Describe(actual) << "\n  is not " << Describe(expected);
-}
-
-// The archive form of a value.
-inline std::vector<std::uint8_t> StoredBytes(const CKValue& value) {
-    CMemFile file;
-    CArchive archive(&file, CArchive::store);
-    value.Store(archive);
-    archive.Close();
-    return file.Data();
-}
-
-// Loads value from an archive over bytes.
-inline void LoadBytes(CKValue& value, const std::vector<std::uint8_t>& bytes) {
-    CMemFile file(bytes);
-    CArchive archive(&file, CArchive::load);
-    value.Load(archive);
 }

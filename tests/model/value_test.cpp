@@ -4,6 +4,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "test_text.h"
+#include "tests/support/archive_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,9 @@
 
 namespace {
 
-std::vector<std::uint8_t> Stored(const CKValue& value) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    value.Store(ar);
-    ar.Close();
-    return file.Data();
-}
-
-template <typename T> T Loaded(const std::vector<std::uint8_t>& bytes) {
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
+template <typename T> T Loaded(const Bytes& bytes) {
     T value;
-    value.Load(ar);
+    LoadFrom(bytes, value);
     return value;
 }
 

@@ -5,6 +5,7 @@
 #include "res/dialogs.h"
 #include "res/resource_ids.h"
 #include "res/win32_constants.h"
+#include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -270,8 +271,7 @@ TEST_P(DialogTest, FramesHoldEveryFieldButTheButtons) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTest, testing::ValuesIn(kDialogCases),
-                         [](const testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTest, testing::ValuesIn(kDialogCases), CaseName());
 
 TEST(DialogLookUp, CasesCoverEveryTemplateOnce) {
     std::set<std::string> names;

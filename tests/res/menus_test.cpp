@@ -6,6 +6,7 @@
 #include "res/resource_ids.h"
 #include "res/strings.h"
 #include "res/win32_constants.h"
+#include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -175,8 +176,7 @@ TEST_P(MenuTest, EveryCommandHasAPrompt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, MenuTest, testing::ValuesIn(kMenuCases),
-                         [](const testing::TestParamInfo<MenuCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Menus, MenuTest, testing::ValuesIn(kMenuCases), CaseName());
 
 TEST(MenuLookUp, UnknownIdHasNoMenu) {
     EXPECT_EQ(FindMenu(0), nullptr);

@@ -49,7 +49,7 @@ protected:
         QColor initial;
         QTimer answerer; // gone with this call, also when no picker opened
         answerer.setSingleShot(true);
-        QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QObject::connect(&answerer, &QTimer::timeout, &answerer, [&] {
             auto* picker = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
             if (!picker)
                 return;

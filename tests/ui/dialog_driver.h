@@ -12,7 +12,7 @@ class QWidget;
 
 class DialogDriver {
 public:
-    explicit DialogDriver(CDialog& dialog) : dialog(dialog) {}
+    explicit DialogDriver(CDialog& driven) : dialog(driven) {}
 
     // Shows the dialog and waits until it is the active window; false when it never becomes active.
     [[nodiscard]] bool Open();

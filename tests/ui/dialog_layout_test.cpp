@@ -12,6 +12,7 @@
 #include "res/win32_constants.h"
 #include "tests/platform/qt/support/recorders.h"
 #include "tests/platform/qt/support/registry_sandbox.h"
+#include "tests/support/named_cases.h"
 #include "tests/ui/dialog_driver.h"
 #include "ui/about_dialog.h"
 #include "ui/colors_dialog.h"
@@ -232,6 +233,7 @@ struct UnitsCase {
     QRect units;
     QSize base;
     QRect pixels;
+    friend void PrintTo(const UnitsCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class DialogUnits : public testing::TestWithParam<UnitsCase> {};
@@ -248,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UnitsCase{"Halves", QRect(1, 4, 2, 2), QSize(6, 12), QRect(2, 6, 3, 3)},
                     UnitsCase{"Sevenths", QRect(1, 1, 2, 3), QSize(7, 13), QRect(2, 2, 4, 5)},
                     UnitsCase{"Zero", QRect(0, 0, 0, 0), QSize(7, 13), QRect(0, 0, 0, 0)}),
-    [](const testing::TestParamInfo<UnitsCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 namespace {
 
@@ -307,7 +309,7 @@ TEST(TemplateControls, AManualCheckBoxIsNotToggledByAClick) {
     QWidget window;
     CManualCheckBox box("固定表示(&F)", &window);
     int clicks = 0;
-    QObject::connect(&box, &QAbstractButton::clicked, [&] { ++clicks; });
+    QObject::connect(&box, &QAbstractButton::clicked, &box, [&] { ++clicks; });
     window.show();
     QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, box.rect().center());
     EXPECT_EQ(clicks, 1);
@@ -319,6 +321,7 @@ struct StaticCase {
     double widthFactor; // of the text's own width
     bool compressed;
     bool cut;
+    friend void PrintTo(const StaticCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class StaticTexts : public testing::TestWithParam<StaticCase> {};
@@ -342,6 +345,4 @@ INSTANTIATE_TEST_SUITE_P(Widths, StaticTexts,
                          testing::Values(StaticCase{"Wide", 1.5, false, false},
                                          StaticCase{"SlightlyNarrow", 0.85, true, false},
                                          StaticCase{"FarTooNarrow", 0.4, false, true}),
-                         [](const testing::TestParamInfo<StaticCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());

@@ -5,6 +5,7 @@
 #include "res/resource_ids.h"
 #include "tests/platform/qt/support/recorders.h"
 #include "tests/platform/qt/support/registry_sandbox.h"
+#include "tests/support/named_cases.h"
 #include "tests/ui/dialog_driver.h"
 #include "ui/draw_mode_dialog.h"
 
@@ -44,6 +45,7 @@ struct OpeningCase {
     std::int32_t fixedIndex;
     bool fixed;
     int selected;
+    friend void PrintTo(const OpeningCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class DrawModeOpening : public DrawModeDialog, public testing::WithParamInterface<OpeningCase> {};
@@ -69,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OpeningCase{"BeyondTheBodies", 3, 3, false, 0},
                     OpeningCase{"NoBodies", 0, FixCenterOfMass, true, 0},
                     OpeningCase{"NoBodiesNone", 0, FixNone, false, -1}),
-    [](const testing::TestParamInfo<OpeningCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DrawModeDialog, ClickingTheBoxTogglesItAndTheList) {
     Open(3);
@@ -94,6 +96,7 @@ struct ChoiceCase {
     const char* name;
     int entry;
     std::int32_t fixedIndex;
+    friend void PrintTo(const ChoiceCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class DrawModeChoice : public DrawModeDialog, public testing::WithParamInterface<ChoiceCase> {};
@@ -111,9 +114,7 @@ TEST_P(DrawModeChoice, OkStoresTheChosenEntry) {
 INSTANTIATE_TEST_SUITE_P(Entries, DrawModeChoice,
                          testing::Values(ChoiceCase{"CentreOfMass", 0, FixCenterOfMass},
                                          ChoiceCase{"Body1", 1, 0}, ChoiceCase{"Body3", 3, 2}),
-                         [](const testing::TestParamInfo<ChoiceCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(DrawModeDialog, OkStoresTheFlagsAndUncheckingTheBoxFixesNothing) {
     mode.leaveTrails = FALSE;

@@ -28,10 +28,10 @@ protected:
     }
     void SetEditErrorSound(const char* sound) {
         CKRegistryKey app;
-        CKRegistryKey sounds;
+        CKRegistryKey soundsKey;
         ASSERT_TRUE(app.OpenApplicationKey());
-        ASSERT_TRUE(sounds.Create(&app, "Sounds"));
-        ASSERT_TRUE(sounds.SetString("Edit Error", sound));
+        ASSERT_TRUE(soundsKey.Create(&app, "Sounds"));
+        ASSERT_TRUE(soundsKey.SetString("Edit Error", sound));
     }
     RegistrySandbox sandbox;
     SoundRecorder sounds;

@@ -41,7 +41,7 @@ protected:
         openedTemplate = 0;
         QTimer actor; // gone with this call, also when no dialog opened
         actor.setSingleShot(true);
-        QObject::connect(&actor, &QTimer::timeout, [&] {
+        QObject::connect(&actor, &QTimer::timeout, &actor, [&] {
             auto* dialog = qobject_cast<CDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;

@@ -3,6 +3,7 @@
 #include "platform/qt/window_text.h"
 #include "tests/platform/qt/support/recorders.h"
 #include "tests/platform/qt/support/registry_sandbox.h"
+#include "tests/support/named_cases.h"
 #include "ui/number_edit.h"
 
 #include <gtest/gtest.h>
@@ -113,9 +114,8 @@ TEST_F(NumberEdit, Keystrokes) {
          },
          "-43", 2, 0},
     };
-    std::set<std::string> names;
+    ExpectUniqueNames(cases);
     for (const KeyCase& c : cases) {
-        ASSERT_TRUE(names.insert(c.name).second) << c.name;
         SCOPED_TRACE(c.name);
         SetClipboard("7");
         Prepare(c.format, c.text, c.selStart, c.selEnd);

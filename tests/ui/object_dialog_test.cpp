@@ -6,6 +6,7 @@
 #include "res/resource_ids.h"
 #include "tests/platform/qt/support/recorders.h"
 #include "tests/platform/qt/support/registry_sandbox.h"
+#include "tests/support/named_cases.h"
 #include "tests/ui/dialog_driver.h"
 #include "ui/number_edit.h"
 #include "ui/object_dialog.h"
@@ -93,6 +94,7 @@ struct CountCase {
     const char* name;
     const char* typed;
     UINT count;
+    friend void PrintTo(const CountCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class ObjectDialogCount : public ObjectDialog, public testing::WithParamInterface<CountCase> {};
@@ -125,9 +127,7 @@ TEST_P(ObjectDialogCount, LeavingTheFieldResizesTheList) {
 INSTANTIATE_TEST_SUITE_P(Counts, ObjectDialogCount,
                          testing::Values(CountCase{"Grow", "5", 5}, CountCase{"Shrink", "2", 2},
                                          CountCase{"LeadingZeros", "0004", 4}),
-                         [](const testing::TestParamInfo<CountCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(ObjectDialog, CountConfirmedWithEnterKeepsTheBodies) {
     CKBodyList list = NumberedList(3);
@@ -157,6 +157,7 @@ TEST_F(ObjectDialog, CountOutOfRangeIsReportedAndTheListKept) {
 struct DroppedCase {
     const char* name;
     int id;
+    friend void PrintTo(const DroppedCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class ObjectDialogDropped : public ObjectDialog, public testing::WithParamInterface<DroppedCase> {};
@@ -181,9 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, ObjectDialogDropped,
                          testing::Values(DroppedCase{"ConstantG", IDC_CONSTANT_G},
                                          DroppedCase{"UnitTime", IDC_UNIT_TIME},
                                          DroppedCase{"Density", IDC_DENSITY}),
-                         [](const testing::TestParamInfo<DroppedCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(ObjectDialog, MassZeroIsReportedOnLeavingTheFieldAndShownWithItsDerivedValues) {
     CKBodyList list = NumberedList(2);
@@ -230,6 +229,7 @@ struct RefreshCase {
     const char* typed;
     const char* volume;
     const char* radius;
+    friend void PrintTo(const RefreshCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class ObjectDialogRefresh : public ObjectDialog, public testing::WithParamInterface<RefreshCase> {};
@@ -246,9 +246,7 @@ TEST_P(ObjectDialogRefresh, LeavingMassOrDensityShowsTheNewDerivedValues) {
 INSTANTIATE_TEST_SUITE_P(Fields, ObjectDialogRefresh,
                          testing::Values(RefreshCase{"Density", IDC_DENSITY, "2", "0.50000", "0.49237"},
                                          RefreshCase{"Mass", IDC_MASS, "4.1888", "4.18880", "1.00000"}),
-                         [](const testing::TestParamInfo<RefreshCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(ObjectDialog, ShowsTheListsCentreOfMassMomentumAndEnergy) {
     CKBodyList list(2);

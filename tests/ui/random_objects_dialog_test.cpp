@@ -7,6 +7,7 @@
 #include "res/resource_ids.h"
 #include "tests/platform/qt/support/recorders.h"
 #include "tests/platform/qt/support/registry_sandbox.h"
+#include "tests/support/named_cases.h"
 #include "tests/ui/dialog_driver.h"
 #include "ui/random_objects_dialog.h"
 #include "ui/registry_key.h"
@@ -157,6 +158,7 @@ struct RejectedCase {
     int id;
     const char* typed;
     const char* message;
+    friend void PrintTo(const RejectedCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class RandomObjectsRejected : public RandomObjectsDialog, public testing::WithParamInterface<RejectedCase> {};
@@ -190,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RejectedCase{"CountZero", IDC_COUNT, "0", "1 から 9999 までの整数を入力してください。"},
                     RejectedCase{"MassZero", IDC_MASS, "0",
                                  "1e-005 から 9999999.99999 までの数字を入力してください。"}),
-    [](const testing::TestParamInfo<RejectedCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(RandomObjectsDialog, StoredValuesOfAnotherTypeAreIgnored) {
     WithStoredDefaults([](const CKRegistryKey& key) {

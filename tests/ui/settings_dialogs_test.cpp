@@ -7,6 +7,7 @@
 #include "res/resource_ids.h"
 #include "tests/platform/qt/support/recorders.h"
 #include "tests/platform/qt/support/registry_sandbox.h"
+#include "tests/support/named_cases.h"
 #include "tests/ui/dialog_driver.h"
 #include "ui/number_edit.h"
 #include "ui/screen_dialog.h"
@@ -188,6 +189,7 @@ struct TimerCase {
     const char* interval;
     const char* ticks;
     const char* message;
+    friend void PrintTo(const TimerCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class TimerDialogChecks : public SettingsDialogs, public testing::WithParamInterface<TimerCase> {};
@@ -223,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TimerCase{"TicksZero", "1", "0", "1 から 9999 までの整数を入力してください。"},
                     // The interval is checked first.
                     TimerCase{"BothZero", "0", "0", "0.001 から 99.9999 までの数字を入力してください。"}),
-    [](const testing::TestParamInfo<TimerCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(SettingsDialogs, TimerDialogOkWritesIntervalAndTicksAndKeepsTheRunningTimer) {
     COffscreenWindow frame(10, 10);

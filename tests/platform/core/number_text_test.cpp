@@ -2,6 +2,7 @@
 // typed-character decision and the syntax and limit checks, also under a decimal-comma locale.
 #include "platform/core/number_text.h"
 #include "tests/support/decimal_comma_locale.h"
+#include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,6 @@ constexpr NumberFormat kCount{FALSE, 4, 0};
 constexpr NumberFormat kMass{FALSE, 7, 5};
 constexpr NumberFormat kScale{FALSE, 4, 5};
 constexpr NumberFormat kUnitTime{FALSE, 3, 4};
-
-template <typename Case> void ExpectUniqueNames(const std::vector<Case>& cases) {
-    std::set<std::string> names;
-    for (const Case& c : cases)
-        ASSERT_TRUE(names.insert(c.name).second) << c.name;
-}
 
 struct FixedCase {
     std::string name;

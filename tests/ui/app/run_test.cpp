@@ -192,15 +192,14 @@ TEST(WindowTimers, SettingAnIdAgainRestartsIt) {
     EXPECT_EQ(owner.timers.Set(7, UINT_MAX), 7u);
     QElapsedTimer elapsed;
     elapsed.start();
-    QTest::qWait(120);
-    EXPECT_GE(owner.events[100], 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.events[100] >= 3; }, 5000));
     EXPECT_LE(owner.events[100], elapsed.elapsed() / 10 + 1); // one timer of 10 ms, not two
     EXPECT_EQ(owner.events[7], 0);
     EXPECT_EQ(owner.foreign, 0);
     EXPECT_TRUE(owner.timers.Kill(100));
     EXPECT_FALSE(owner.timers.Kill(100));
     owner.events.clear();
-    QTest::qWait(40);
+    QTest::qWait(40); // four periods of the killed timer: none may arrive
     EXPECT_EQ(owner.events[100], 0);
 }
 
