@@ -1,6 +1,5 @@
-// Encodes pictures as PNG files without any image library: 8-bit RGB from a CPixelImage, or 8-bit RGBA
-// from ARGB words (the icons, whose corners are transparent). No compression: the deflate stream uses
-// stored blocks.
+// Encodes pictures as compressed PNG files through libpng: 8-bit RGB from a CPixelImage, or 8-bit
+// RGBA from ARGB words (the icons, whose corners are transparent).
 #pragma once
 
 #include "platform/core/device_context.h"
@@ -8,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+// Throws std::bad_alloc when libpng cannot get its memory, std::runtime_error for any other failure.
 std::vector<std::uint8_t> EncodePng(const CPixelImage& image);
 
 // `argb` holds width * height pixels, top row first, each 0xAARRGGBB (alpha 0 transparent, 255

@@ -1,6 +1,7 @@
 // The batch mode end to end: the built program, its files and its exit status.
 #include "document/simulation.h"
 #include "document/simulation_files.h"
+#include "tests/support/png_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -116,58 +117,11 @@ TEST_F(Batch, UsageErrorsExitWithTwoAndOneLine) {
 
 namespace {
 
-// The pixels of a PNG written by the batch mode (8-bit RGB in stored deflate blocks, as it writes
-// them): width, height and one COLORREF per pixel.
-struct Picture {
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-    std::vector<COLORREF> pixels;
-    COLORREF At(std::uint32_t x, std::uint32_t y) const { return pixels[y * width + x]; }
-};
-
-Picture DecodeStoredPng(const std::string& png) {
-    auto be32 = [&](std::size_t at) {
-        return (std::uint32_t(std::uint8_t(png[at])) << 24) |
-               (std::uint32_t(std::uint8_t(png[at + 1])) << 16) |
-               (std::uint32_t(std::uint8_t(png[at + 2])) << 8) | std::uint32_t(std::uint8_t(png[at + 3]));
-    };
-    Picture picture;
-    std::string zlib;
-    for (std::size_t at = 8; at + 8 <= png.size();) {
-        const std::uint32_t length = be32(at);
-        const std::string type = png.substr(at + 4, 4);
-        if (type == "IHDR") {
-            picture.width = be32(at + 8);
-            picture.height = be32(at + 12);
-        } else if (type == "IDAT") {
-            zlib += png.substr(at + 8, length);
-        }
-        at += 12 + length;
-    }
-    std::string raw;
-    for (std::size_t at = 2; at + 5 <= zlib.size();) {
-        const bool last = zlib[at] & 1;
-        const std::size_t n = std::uint8_t(zlib[at + 1]) | (std::size_t(std::uint8_t(zlib[at + 2])) << 8);
-        raw += zlib.substr(at + 5, n);
-        at += 5 + n;
-        if (last)
-            break;
-    }
-    const std::size_t stride = picture.width * 3 + 1;
-    for (std::uint32_t y = 0; y < picture.height; ++y)
-        for (std::uint32_t x = 0; x < picture.width; ++x) {
-            const std::size_t p = y * stride + 1 + x * 3;
-            picture.pixels.push_back(
-                RGB(std::uint8_t(raw[p]), std::uint8_t(raw[p + 1]), std::uint8_t(raw[p + 2])));
-        }
-    return picture;
-}
-
-std::size_t MarkedPixels(const Picture& picture, std::uint32_t from, std::uint32_t to) {
+std::size_t MarkedPixels(const PngPixels& picture, std::uint32_t from, std::uint32_t to) {
     std::size_t marked = 0;
     for (std::uint32_t y = 0; y < picture.height; ++y)
         for (std::uint32_t x = from; x < to; ++x)
-            marked += picture.At(x, y) != 0xFFFFFF;
+            marked += picture.ColorAt(x, y) != 0xFFFFFF;
     return marked;
 }
 
@@ -189,12 +143,12 @@ TEST_F(Batch, PictureShowsBothViewsSideBySide) {
     start.SetBodies(list);
     SaveDocumentFile(start, Path("near.Kvi"));
     ASSERT_EQ(Run("near.Kvi --size 200x100 --png near.png"), 0) << errors;
-    const Picture picture = DecodeStoredPng(Contents("near.png"));
+    const PngPixels picture = DecodePng(Contents("near.png"));
     ASSERT_EQ(picture.width, 400u);
     ASSERT_EQ(picture.height, 100u);
     // Scale 100 pixels per unit: the left view's dot at x 150, the right view's at 200 + 50.
-    EXPECT_EQ(picture.At(150, 50), 0x000000u);
-    EXPECT_EQ(picture.At(250, 50), 0x000000u);
+    EXPECT_EQ(picture.ColorAt(150, 50), 0x000000u);
+    EXPECT_EQ(picture.ColorAt(250, 50), 0x000000u);
     EXPECT_EQ(MarkedPixels(picture, 0, 200), 3u);
     EXPECT_EQ(MarkedPixels(picture, 200, 400), 3u);
 }
@@ -210,8 +164,8 @@ TEST_F(Batch, TrailsStayInThePicture) {
     SaveDocumentFile(start, Path("trails.Kvi"));
     ASSERT_EQ(Run("moving.Kvi --size 200x100 --ticks 20 --png moving.png"), 0) << errors;
     ASSERT_EQ(Run("trails.Kvi --size 200x100 --ticks 20 --png trails.png"), 0) << errors;
-    const Picture moving = DecodeStoredPng(Contents("moving.png"));
-    const Picture trails = DecodeStoredPng(Contents("trails.png"));
+    const PngPixels moving = DecodePng(Contents("moving.png"));
+    const PngPixels trails = DecodePng(Contents("trails.png"));
     EXPECT_LE(MarkedPixels(moving, 0, 200), 4u); // one dot, whatever its sub-pixel place
     EXPECT_GT(MarkedPixels(trails, 0, 200), 20u);
     EXPECT_EQ(MarkedPixels(trails, 0, 200), MarkedPixels(trails, 200, 400));
