@@ -1,24 +1,27 @@
-# Quick start: `make run` builds and starts Kovi, `make test` builds and runs every test.
-# Both first install the Debian packages that are missing.
+# For those who have make: the same steps as the quick start's ./run.sh and ./test.sh.
+# `make run` builds and starts Kovi, `make test` builds and runs every test; both first install the
+# Debian packages that are missing (scripts/install-deps.sh).
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+export KOVI_BUILD_DIR := $(BUILD)
+export KOVI_JOBS := $(JOBS)
+export KOVI_CMAKE_FLAGS := $(CMAKE_FLAGS)
 
 .PHONY: deps build run test test-sanitize bench clean
 
 deps:
 	./scripts/install-deps.sh
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS)
+build:
+	./scripts/build.sh
 
-run: build
-	./$(BUILD)/app/kovi
+run:
+	./run.sh
 
-test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+test:
+	./test.sh
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
@@ -27,7 +30,8 @@ test-sanitize: deps
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-bench: build
+bench:
+	./scripts/build.sh kovi_bench
 	./$(BUILD)/bench/kovi_bench
 
 clean:

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Kovi: installs the Debian packages that are missing, builds the window
+# program alone (no tests, no benchmarks) in build/ and starts it with the arguments given, such as
+# documents to open.
+#
+#   ./run.sh [kovi's options and files]
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")" && pwd)
+build=${KOVI_BUILD_DIR:-$source_dir/build}
+"$source_dir/scripts/build.sh" kovi
+exec "$build/app/kovi" "$@"
