@@ -3,9 +3,12 @@
 # with the tools of the desktop: the menu entry, the mime types, the AppStream description, the icons.
 # It also runs the cache updates that the system's package triggers would run, into the staging
 # directory only, and checks their output; the Qt tests read the staged mime database afterwards.
+# The build's install manifest keeps listing the user's own install.
 #
-#   cmake -DBUILD_DIR=<build> -DSTAGE=<dir> -DPREFIX=/<name> -DICON_SIZES=16,22,... -P install_check.cmake
+#   cmake -DBUILD_DIR=<build> -DSTAGE=<dir> -DPREFIX=/<name> -DICON_SIZES=16,22,... -DVERSION=<x.y>
+#         -P install_check.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/install_apart.cmake)
 
 function(fail)
     string(JOIN "" text ${ARGN})
@@ -72,7 +75,7 @@ function(expect_png path size)
     endif()
 endfunction()
 
-foreach(var BUILD_DIR STAGE PREFIX ICON_SIZES)
+foreach(var BUILD_DIR STAGE PREFIX ICON_SIZES VERSION)
     if(NOT DEFINED ${var})
         fail("${var} is not set")
     endif()
@@ -88,8 +91,11 @@ find_program(gio gio)
 # Install.
 file(REMOVE_RECURSE "${STAGE}")
 set(ENV{DESTDIR} "${STAGE}")
-run(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}")
+kovi_install_apart("${BUILD_DIR}" "${PREFIX}" rc out)
 unset(ENV{DESTDIR})
+if(NOT rc EQUAL 0)
+    fail("cmake --install ${BUILD_DIR} --prefix ${PREFIX}: exit ${rc}\n${out}")
+endif()
 set(root "${STAGE}${PREFIX}")
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${STAGE}" "${STAGE}/*")
 foreach(path IN LISTS installed)
@@ -189,8 +195,17 @@ file(READ "${metainfo}" component)
 if(NOT component MATCHES "<launchable type=\"desktop-id\">${entry_id}</launchable>")
     fail("${metainfo} does not launch ${entry_id}")
 endif()
+if(NOT component MATCHES "<release version=\"${VERSION}\"")
+    fail("${metainfo} has no release ${VERSION}, the version being built")
+endif()
 if(appstreamcli)
-    run(COMMAND ${appstreamcli} validate --no-net "${metainfo}")
+    # Pedantic, so that a software centre shows everything: the only line is the verdict.
+    execute_process(COMMAND ${appstreamcli} validate --pedantic --no-net "${metainfo}"
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0 OR "${out}${err}" MATCHES "(^|\n)[EWIP]: ")
+        fail("appstreamcli validate --pedantic ${metainfo}: exit ${rc}\n${out}${err}")
+    endif()
+    message(STATUS "ok: appstreamcli validate --pedantic")
 endif()
 
 # The icons: the application's under the entry's Icon name, the document's under its type's name.
