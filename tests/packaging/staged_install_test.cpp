@@ -30,7 +30,7 @@ struct InstalledIcon {
     UINT picture;
 };
 const InstalledIcon kIcons[] = {
-    {"apps/org.kovi.Kovi", res::IDR_MAINFRAME},
+    {"apps/org.kovi.kovi", res::IDR_MAINFRAME},
     {"mimetypes/application-x-kovi-document", res::IDR_KOVITYPE},
 };
 
