@@ -32,8 +32,9 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null; then
     as_root=(sudo)
 else
-    echo "Kovi needs Debian packages that are missing, and sudo is not installed: run" \
-        "$(cd "$(dirname "$0")" && pwd)/install-deps.sh as root (su -), then this command again." >&2
+    script=$(printf '%q' "$(cd "$(dirname "$0")" && pwd)/install-deps.sh")
+    echo "Kovi needs Debian packages that are missing, and sudo is not installed: run the set-up as" \
+        "root with  su -c $script  and then this command again." >&2
     exit 1
 fi
 echo "Installing: ${missing[*]}"
