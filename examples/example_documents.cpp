@@ -1,0 +1,26 @@
+#include "examples/example_documents.h"
+
+#include "document/simulation.h"
+#include "document/simulation_files.h"
+#include "platform/core/system.h"
+
+namespace {
+
+const ExampleDocument kExamples[] = {
+    {"figure_eight.Kvi", MakeFigureEight},   {"lagrange_triangle.Kvi", MakeLagrangeTriangle},
+    {"solar_system.Kvi", MakeSolarSystem},   {"circumbinary_planet.Kvi", MakeCircumbinaryPlanet},
+    {"cold_collapse.Kvi", MakeColdCollapse}, {"cluster_merger.Kvi", MakeClusterMerger},
+};
+
+} // namespace
+
+std::span<const ExampleDocument> ExampleDocuments() {
+    return kExamples;
+}
+
+void WriteExample(const ExampleDocument& example, const std::string& path) {
+    ResetSystemValues();
+    CKSimulation simulation;
+    example.make(simulation);
+    SaveDocumentFile(simulation, path);
+}
