@@ -6,7 +6,7 @@
 # The build's install manifest keeps listing the user's own install.
 #
 #   cmake -DBUILD_DIR=<build> -DSTAGE=<dir> -DPREFIX=/<name> -DICON_SIZES=16,22,... -DVERSION=<x.y>
-#         -P install_check.cmake
+#         -DEXAMPLES=<dir> -P install_check.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/install_apart.cmake)
 
@@ -75,7 +75,7 @@ function(expect_png path size)
     endif()
 endfunction()
 
-foreach(var BUILD_DIR STAGE PREFIX ICON_SIZES VERSION)
+foreach(var BUILD_DIR STAGE PREFIX ICON_SIZES VERSION EXAMPLES)
     if(NOT DEFINED ${var})
         fail("${var} is not set")
     endif()
@@ -105,6 +105,21 @@ foreach(path IN LISTS installed)
 endforeach()
 expect_file("${root}/bin/kovi")
 set(share "${root}/share")
+
+# The example documents, each as it stands in the repository's examples folder, and nothing else.
+file(GLOB examples RELATIVE "${EXAMPLES}" "${EXAMPLES}/*.Kvi")
+file(GLOB installed_examples RELATIVE "${share}/kovi/examples" "${share}/kovi/examples/*")
+if(NOT examples OR NOT examples STREQUAL installed_examples)
+    fail("installed examples: '${installed_examples}', expected '${examples}'")
+endif()
+foreach(name IN LISTS examples)
+    file(SHA256 "${EXAMPLES}/${name}" expected)
+    file(SHA256 "${share}/kovi/examples/${name}" actual)
+    if(NOT actual STREQUAL expected)
+        fail("the installed example ${name} differs from the repository's")
+    endif()
+endforeach()
+message(STATUS "ok: the example documents are installed")
 
 # The menu entry.
 file(GLOB entries "${share}/applications/*.desktop")
