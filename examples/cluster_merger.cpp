@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kSwarm = 60;            // light bodies per cluster
+constexpr int kSwarm = 40;            // light bodies per cluster
 constexpr double kSwarmShare = 0.25;  // their mass, as a fraction of the core's
 constexpr double kInner = 10.0;       // no swarm body starts nearer its core
 constexpr double kRadius = 30.0;      // radius of a swarm

@@ -1,4 +1,4 @@
-// A cold collapse: a few hundred equal bodies at rest, spread evenly through a sphere, fall together
+// A cold collapse: two hundred equal bodies at rest, spread evenly through a sphere, fall together
 // under their own gravity, pass through the centre and rebound as a hot cloud.
 //
 // A uniform sphere of density ρ collapses in the free-fall time t = sqrt(3π / (32 G ρ)), that is
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kBodies = 300;
+constexpr int kBodies = 200;
 constexpr double kRadius = 100.0;
 constexpr double kSpacing = 16.0;
 constexpr double kCollapseTicks = 200.0;

@@ -119,24 +119,30 @@ TEST(ExamplePhysics, ColdCollapseKeepsItsEnergyForTwentyTicks) {
     EXPECT_GT(list.TotalKineticEnergy().value, 0.0); // it fell
 }
 
-// After 100 ticks every body is still within the world rectangle as either eye sees it.
-TEST(ExamplePhysics, BodiesStayInViewForAHundredTicks) {
-    for (const ExampleDocument& example : ExampleDocuments()) {
-        SCOPED_TRACE(example.fileName);
-        const auto simulation = Open(example.fileName);
-        for (int tick = 0; tick < 100; ++tick)
-            simulation->current.Tick();
-        const CKScreen& screen = simulation->screen;
-        const CKRealRect& world = screen.world;
-        const CKVector2 topLeft = screen.mapping.Map({world.left, world.top});
-        const CKVector2 bottomRight = screen.mapping.Map({world.right, world.bottom});
-        const CKBodyList& list = simulation->current;
-        for (UINT i = 0; i < list.count; ++i)
-            for (const Eye eye : {Eye::Left, Eye::Right}) {
-                const CKVector2 p = screen.Project(list.bodies[i].position, eye);
-                EXPECT_TRUE(p.x >= topLeft.x && p.x <= bottomRight.x && p.y >= topLeft.y &&
-                            p.y <= bottomRight.y)
-                    << "body " << i << " at pixel (" << p.x << ", " << p.y << ")";
-            }
-    }
+// After 100 ticks every body is still within the world rectangle as either eye sees it. One case per
+// document, so that the runs go in parallel.
+class ExampleInView : public ::testing::TestWithParam<ExampleDocument> {};
+
+TEST_P(ExampleInView, BodiesStayInViewForAHundredTicks) {
+    const auto simulation = Open(GetParam().fileName);
+    for (int tick = 0; tick < 100; ++tick)
+        simulation->current.Tick();
+    const CKScreen& screen = simulation->screen;
+    const CKRealRect& world = screen.world;
+    const CKVector2 topLeft = screen.mapping.Map({world.left, world.top});
+    const CKVector2 bottomRight = screen.mapping.Map({world.right, world.bottom});
+    const CKBodyList& list = simulation->current;
+    for (UINT i = 0; i < list.count; ++i)
+        for (const Eye eye : {Eye::Left, Eye::Right}) {
+            const CKVector2 p = screen.Project(list.bodies[i].position, eye);
+            EXPECT_TRUE(p.x >= topLeft.x && p.x <= bottomRight.x && p.y >= topLeft.y && p.y <= bottomRight.y)
+                << "body " << i << " at pixel (" << p.x << ", " << p.y << ")";
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleInView,
+                         ::testing::ValuesIn(ExampleDocuments().begin(), ExampleDocuments().end()),
+                         [](const ::testing::TestParamInfo<ExampleDocument>& info) {
+                             const std::string name = info.param.fileName;
+                             return name.substr(0, name.find('.'));
+                         });

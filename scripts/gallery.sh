@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Makes the pictures of the README's gallery in docs/examples/ from the example documents, with the
+# batch mode: each document is run for a number of ticks chosen to show what it is about, and both
+# views, with the trails they drew, are written side by side. The pictures are compressed with
+# optipng when it is installed (scripts/install-deps.sh installs it); they stay the same pictures.
+#
+#   scripts/gallery.sh [BUILD_DIR]
+#
+# BUILD_DIR is a configured build whose kovi is brought up to date and used; without it, build/ is
+# configured (when needed) and kovi is built there.
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+out="$source_dir/docs/examples"
+
+# document:ticks
+pictures=(
+    figure_eight:401        # one period, and the first tick, which only starts the clock
+    lagrange_triangle:900   # three turns, then the breakup
+    solar_system:3000       # ten turns of Mars; the outer planets have drawn arcs
+    circumbinary_planet:500 # two turns of the planet, twelve of the binary
+    cold_collapse:260       # the fall, the bounce and the first bodies thrown out
+    cluster_merger:700      # the first pass and the streams torn out of the swarms
+)
+
+if [ $# -gt 1 ]; then
+    echo "usage: scripts/gallery.sh [BUILD_DIR]" >&2
+    exit 2
+elif [ $# -eq 1 ]; then
+    build=$(cd "$1" && pwd)
+else
+    build="$source_dir/build"
+    [ -f "$build/CMakeCache.txt" ] || cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build" --target kovi -j "$(nproc)"
+
+mkdir -p "$out"
+for picture in "${pictures[@]}"; do
+    name=${picture%%:*}
+    ticks=${picture##*:}
+    "$build/app/kovi" --batch "$source_dir/examples/$name.Kvi" --ticks "$ticks" --png "$out/$name.png"
+    if command -v optipng >/dev/null; then
+        optipng -quiet -o2 "$out/$name.png"
+    fi
+    echo "$out/$name.png"
+done
