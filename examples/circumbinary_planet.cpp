@@ -6,8 +6,9 @@
 //
 // Scaling: the binary's semi-major axis is kBinaryAxis lengths and the total mass is chosen so that
 // the binary goes round in kBinaryTicks ticks (G M = 4π² a³ / P²). The stars start at apoastron,
-// where their relative speed is sqrt(G M (1 - e) / (a (1 + e))); the planet starts on the far side
-// with the circular speed about the binary's whole mass.
+// where their relative speed is sqrt(G M (1 - e) / (a (1 + e))); the planet starts on the same line,
+// beyond star A, with the circular speed about the binary's whole mass, and all three turn the
+// same way.
 #include "examples/example_documents.h"
 #include "examples/example_scene.h"
 

@@ -13,6 +13,7 @@
 #include "examples/example_scene.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -64,7 +65,7 @@ void AddCluster(std::vector<ExampleBody>& bodies, const Cluster& cluster, double
 void MakeClusterMerger(CKSimulation& simulation) {
     const double turn = kOrbitTicks * kTickTime;
     const double core =
-        4.0 * 3.14159265358979323846 * 3.14159265358979323846 * kRadius * kRadius * kRadius / (turn * turn);
+        4.0 * std::numbers::pi * std::numbers::pi * kRadius * kRadius * kRadius / (turn * turn);
     const double total = 2.0 * core * (1.0 + kSwarmShare);
     const double approach = kFallFraction * std::sqrt(2.0 * total / kSeparation);
     std::vector<ExampleBody> bodies;

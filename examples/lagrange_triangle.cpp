@@ -26,7 +26,8 @@ void MakeLagrangeTriangle(CKSimulation& simulation) {
     const double mass = omega * omega * kSide * kSide * kSide / 3.0;
     const double radius = kSide / std::sqrt(3.0);
     const double speed = std::sqrt(mass / kSide);
-    // The corners at 90°, 210° and 330°; each moves at right angles to its radius, anticlockwise.
+    // The corners at 90°, 210° and 330°; each moves at right angles to its radius, all
+    // turning the same way.
     const double c = std::sqrt(3.0) * 0.5;
     const CKVector3 corners[] = {{0.0, 1.0, 0.0}, {-c, -0.5, 0.0}, {c, -0.5, 0.0}};
     const COLORREF colors[] = {RGB(255, 200, 64), RGB(64, 224, 255), RGB(255, 96, 208)};
