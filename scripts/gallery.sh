@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Makes the pictures of the README's gallery in docs/examples/ from the example documents, with the
 # batch mode: each document is run for a number of ticks chosen to show what it is about, and both
-# views, with the trails they drew, are written side by side. The pictures are compressed with
-# optipng when it is installed (scripts/install-deps.sh installs it); they stay the same pictures.
+# views, with the trails they drew, are written side by side.
 #
 #   scripts/gallery.sh [BUILD_DIR]
 #
@@ -39,8 +38,5 @@ for picture in "${pictures[@]}"; do
     name=${picture%%:*}
     ticks=${picture##*:}
     "$build/app/kovi" --batch "$source_dir/examples/$name.Kvi" --ticks "$ticks" --png "$out/$name.png"
-    if command -v optipng >/dev/null; then
-        optipng -quiet -o2 "$out/$name.png"
-    fi
     echo "$out/$name.png"
 done

@@ -12,7 +12,6 @@ packages=(
     qt6-base-dev libgl-dev libx11-dev libcanberra-dev libpng-dev
     xvfb xauth fonts-ipafont-gothic clang-format
     desktop-file-utils libxml2-utils shared-mime-info appstream libglib2.0-bin
-    optipng # scripts/gallery.sh compresses the README's gallery pictures with it
 )
 if [ "${1:-}" = --list ]; then
     printf '%s\n' "${packages[@]}"

@@ -142,7 +142,7 @@ TEST_P(ExampleInView, BodiesStayInViewForAHundredTicks) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleInView,
                          ::testing::ValuesIn(ExampleDocuments().begin(), ExampleDocuments().end()),
-                         [](const ::testing::TestParamInfo<ExampleDocument>& info) {
-                             const std::string name = info.param.fileName;
+                         [](const ::testing::TestParamInfo<ExampleDocument>& row) {
+                             const std::string name = row.param.fileName;
                              return name.substr(0, name.find('.'));
                          });
