@@ -1,8 +1,8 @@
 # For those who have make: the same steps as the quick start's ./run.sh and ./test.sh.
 # `make run` builds and starts Kovi, `make test` builds and runs every test; both first install the
 # Debian packages that are missing (scripts/install-deps.sh).
+# The sanitizer build is the sanitize preset of CMakePresets.json (in build-asan/).
 BUILD ?= build
-ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 export KOVI_BUILD_DIR := $(BUILD)
@@ -25,14 +25,13 @@ test:
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKOVI_SANITIZE=ON -DKOVI_BUILD_BENCH=OFF $(CMAKE_FLAGS)
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	cmake --preset sanitize $(CMAKE_FLAGS)
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
 
 bench:
 	./scripts/build.sh kovi_bench
 	./$(BUILD)/bench/kovi_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) build-asan build-fuzz

@@ -4,10 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-build=${FUZZ_BUILD:-build-fuzz}
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVI_FUZZ=ON \
-    -DKOVI_BUILD_TESTS=OFF -DKOVI_BUILD_BENCH=OFF ${FUZZ_CMAKE_FLAGS:-} >/dev/null
-cmake --build "$build" -j "$(nproc)" --target $(cd tests/fuzz/corpus && printf 'fuzz_%s ' *)
+build=build-fuzz # the binary folder of the fuzz preset
+cmake --preset fuzz ${FUZZ_CMAKE_FLAGS:-} >/dev/null
+cmake --build --preset fuzz -j "$(nproc)" --target $(cd tests/fuzz/corpus && printf 'fuzz_%s ' *)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for corpus in tests/fuzz/corpus/*/; do
