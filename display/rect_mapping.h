@@ -14,7 +14,7 @@
 // n / d, or NaN when d is 0 (either sign).
 double QuotientOrNaN(double n, double d);
 
-class CKRectMapping : public CKValue {
+class CKRectMapping final : public CKValue {
 public:
     CKRectMapping();
 

@@ -34,7 +34,7 @@ constexpr CKRange<double> kScreenPositionRange = kWorldCoordinateRange;
 constexpr CKRange<double> kEyeDistanceRange{0.0, kEyeDistanceLimit};
 constexpr CKRange<double> kEyeSeparationRange{0.0, 99999.99999};
 
-class CKScreen : public CKValue {
+class CKScreen final : public CKValue {
 public:
     // Viewing axis (the value of mode): the depth coordinate, then the horizontal and vertical
     // lateral ones are AxisX: x, y, z; AxisY: y, x, z; AxisZ: z, x, y. Other values are kept as read.

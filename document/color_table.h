@@ -22,7 +22,7 @@
 
 constexpr std::uint32_t kMaxMarkers = kMaxBodies + 1;
 
-class CKColorTable : public CKValue {
+class CKColorTable final : public CKValue {
 public:
     // count default markers; the background is the system's window colour at this moment.
     explicit CKColorTable(std::uint32_t count);

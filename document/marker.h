@@ -10,7 +10,7 @@
 #include "model/value.h"
 #include "platform/core/types.h"
 
-class CKMarker : public CKValue {
+class CKMarker final : public CKValue {
 public:
     // Nothing drawn yet; the colour is the system's button-text colour at this moment.
     CKMarker();

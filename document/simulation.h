@@ -19,7 +19,7 @@
 class CDC;
 class CWnd;
 
-class CKSimulation : public CKValue {
+class CKSimulation final : public CKValue {
 public:
     static constexpr UINT kDefaultBodyCount = 2;
 

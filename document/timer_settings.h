@@ -27,7 +27,7 @@
 
 class CWnd;
 
-class CKTimerSettings : public CKValue {
+class CKTimerSettings final : public CKValue {
 public:
     static constexpr UINT kTimerId = 100;
     static constexpr double kDefaultInterval = 0.01;

@@ -9,7 +9,7 @@
 #include "model/body_system.h"
 #include "model/value.h"
 
-class CKBodyList : public CKValue, public CKBodySystem {
+class CKBodyList final : public CKValue, public CKBodySystem {
 public:
     explicit CKBodyList(UINT n) : CKBodySystem(n) {}
     // n random bodies drawn from the program's generator (random_bodies.cpp).

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-class CKRandom {
+class CKRandom final {
 public:
     static constexpr int kWords = 521;
 

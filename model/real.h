@@ -4,7 +4,7 @@
 
 #include "model/value.h"
 
-class CKReal : public CKValue {
+class CKReal final : public CKValue {
 public:
     CKReal() = default;
     CKReal(double v) : value(v) {}

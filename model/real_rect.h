@@ -5,7 +5,7 @@
 
 #include "model/value.h"
 
-class CKRealRect : public CKValue {
+class CKRealRect final : public CKValue {
 public:
     CKRealRect() = default;
     CKRealRect(double l, double t, double r, double b) : left(l), top(t), right(r), bottom(b) {}

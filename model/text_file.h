@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-class CKTextFile : public CKArchiveFile {
+class CKTextFile final : public CKArchiveFile {
 public:
     enum Direction { reading, writing };
     static constexpr std::size_t kBufferSize = 65535;

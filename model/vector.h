@@ -9,7 +9,7 @@ constexpr double kVectorLimit = 999999.99999;
 // The range of each component of a position or velocity.
 constexpr CKRange<double> kComponentRange{-kVectorLimit, kVectorLimit};
 
-class CKVector2 : public CKValue {
+class CKVector2 final : public CKValue {
 public:
     CKVector2() = default;
     CKVector2(double x_, double y_) : x(x_), y(y_) {}
@@ -28,7 +28,7 @@ public:
     double y = 0.0;
 };
 
-class CKVector3 : public CKValue {
+class CKVector3 final : public CKValue {
 public:
     CKVector3() = default;
     CKVector3(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
