@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -122,6 +123,11 @@ TEST(ExamplePhysics, ColdCollapseKeepsItsEnergyForTwentyTicks) {
 // After 100 ticks every body is still within the world rectangle as either eye sees it. One case per
 // document, so that the runs go in parallel.
 class ExampleInView : public ::testing::TestWithParam<ExampleDocument> {};
+
+// The test's name in listings: the document's, not the bytes of the record.
+void PrintTo(const ExampleDocument& example, std::ostream* os) {
+    *os << example.fileName;
+}
 
 TEST_P(ExampleInView, BodiesStayInViewForAHundredTicks) {
     const auto simulation = Open(GetParam().fileName);
