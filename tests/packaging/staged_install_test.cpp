@@ -1,12 +1,14 @@
 // The staged install read back as a desktop reads it. Qt's PNG reader, a decoder independent of our
 // encoder, must find the program's pixel art in every icon size; the scalable icons must paint the same
 // pixels; and Qt's mime database, built from the staged shared-mime-info package, must name the files
-// that the installed kovi writes and leave other text files alone. Runs after install_check.cmake,
-// which stages the install and builds its mime database.
+// that the installed kovi writes and leave other text files alone. The installed example documents
+// must open in the installed kovi. Runs after install_check.cmake, which stages the install and builds
+// its mime database.
 #include "res/icons.h"
 #include "res/resource_ids.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMimeDatabase>
@@ -197,4 +199,26 @@ TEST_F(StagedMimeDatabase, OtherTextFilesStayPlainText) {
     // No name of a text file is claimed, whatever its case.
     for (const QMimeType& type : mime.mimeTypesForFileName("Notes.Txt"))
         EXPECT_EQ(type.name().toStdString(), "text/plain");
+}
+
+// Each installed example opens in the installed kovi, and saved again after the first tick (which
+// moves nothing) gives the same bytes: the program reads all of it and loses nothing.
+TEST(StagedExamples, OpenInTheInstalledProgramAndSaveTheSameBytes) {
+    const QDir examples(kPrefix + "/share/kovi/examples");
+    const QStringList names = examples.entryList({"*.Kvi"}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QProcess kovi;
+        kovi.start(kPrefix + "/bin/kovi",
+                   {"--batch", examples.filePath(name), "--ticks", "1", "--out", dir.filePath(name)});
+        ASSERT_TRUE(kovi.waitForFinished(60000));
+        ASSERT_EQ(kovi.exitCode(), 0) << kovi.readAllStandardError().toStdString();
+        QFile original(examples.filePath(name));
+        QFile saved(dir.filePath(name));
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly) && saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll() == original.readAll());
+    }
 }
