@@ -31,9 +31,18 @@ constexpr MenuItem kMainFrameFileItems[] = {
     Item(ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"),
 };
 
+// The viewing modes of every document window, at the end of both view pop-ups.
+constexpr MenuItem kStereoItems[] = {
+    Item(ID_VIEW_STEREO_PARALLEL, "平行法(&P)"),
+    Item(ID_VIEW_STEREO_CROSS, "交差法(&C)"),
+    Item(ID_VIEW_STEREO_ANAGLYPH, "ｱﾅｸﾞﾘﾌ(&A)"),
+};
+
 constexpr MenuItem kMainFrameViewItems[] = {
     Item(ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)"),
     Item(ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"),
+    Separator(),
+    Popup("立体視の方法(&M)", kStereoItems),
 };
 
 constexpr MenuItem kMainFrameHelpItems[] = {
@@ -78,6 +87,8 @@ constexpr MenuItem kDocumentViewItems[] = {
     Separator(),
     Item(ID_VIEW_APPROACH, "接近(&A)\tCtrl+Up"),
     Item(ID_VIEW_RECEDE, "離れる(&W)\tCtrl+Down"),
+    Separator(),
+    Popup("立体視の方法(&M)", kStereoItems),
 };
 
 constexpr MenuItem kDocumentSettingsItems[] = {

@@ -34,6 +34,10 @@ constexpr UINT ID_SETTINGS_TIMER = 32788;
 constexpr UINT ID_SETTINGS_COLORS = 32789;
 constexpr UINT ID_SETTINGS_RESET = 32790;
 constexpr UINT ID_SETTINGS_DRAW_MODE = 32791;
+// The viewing modes of the document windows, in the order of StereoMode.
+constexpr UINT ID_VIEW_STEREO_PARALLEL = 32792;
+constexpr UINT ID_VIEW_STEREO_CROSS = 32793;
+constexpr UINT ID_VIEW_STEREO_ANAGLYPH = 32794;
 
 // Dialog templates.
 constexpr UINT IDD_ABOUTBOX = 200;

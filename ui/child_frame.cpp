@@ -3,6 +3,7 @@
 
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
+#include "ui/anaglyph_panes.h"
 #include "ui/pane_splitter.h"
 #include "ui/resource_pictures.h"
 #include "ui/view.h"
@@ -46,6 +47,33 @@ UINT CKChildFrame::SetTimer(UINT id, UINT elapse) {
 
 BOOL CKChildFrame::KillTimer(UINT id) {
     return timers.Kill(id);
+}
+
+CKAnaglyphPanes* CKChildFrame::AnaglyphPanes() const {
+    return anaglyph;
+}
+
+void CKChildFrame::SetStereoMode(StereoMode mode) {
+    auto* splitter = static_cast<CKPaneSplitter*>(Splitter());
+    if (mode == stereoMode || !splitter || !panes[0] || !panes[1])
+        return;
+    const bool focused = activeView && activeView->hasFocus();
+    if (mode == StereoMode::Anaglyph) {
+        anaglyph = new CKAnaglyphPanes(*panes[0], *panes[1]);
+        anaglyph->setMinimumWidth(kMinimumPaneWidth);
+        splitter->addWidget(anaglyph);
+    } else {
+        const int first = mode == StereoMode::Cross ? 1 : 0;
+        splitter->insertWidget(0, panes[first]);
+        splitter->insertWidget(1, panes[1 - first]);
+        delete anaglyph;
+        for (const auto& pane : panes)
+            pane->show();
+        splitter->EqualizePanes();
+    }
+    stereoMode = mode;
+    if (focused)
+        activeView->setFocus(Qt::OtherFocusReason);
 }
 
 void CKChildFrame::OnUpdateFrameTitle() {

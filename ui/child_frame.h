@@ -6,8 +6,14 @@
 // child frame): every timer message goes to the document of the frame's active view, which is the
 // pane that last had the keyboard focus (the left one at first). F6 and Shift+F6 (next and previous
 // pane) move the focus between the panes.
+//
+// How the panes are shown follows the viewing mode (display/stereo_picture.h): side by side, left eye
+// on the left (parallel) or on the right (cross), or both views under one anaglyph picture of the
+// whole frame (anaglyph_panes.h). The views, their order in the document and the active view stay
+// the same in every mode.
 #pragma once
 
+#include "display/stereo_picture.h"
 #include "platform/core/window.h"
 #include "platform/qt/command_target.h"
 #include "platform/qt/frame_window.h"
@@ -20,6 +26,7 @@
 
 #include <array>
 
+class CKAnaglyphPanes;
 class CKDocument;
 class QSplitter;
 
@@ -38,6 +45,10 @@ public:
     CKView* GetActiveView() const { return activeView; }
     void SetActiveView(CKView* view) { activeView = view; }
     QSplitter* Splitter() const;
+    StereoMode GetStereoMode() const { return stereoMode; }
+    void SetStereoMode(StereoMode mode);
+    // The anaglyph picture's panes while the mode is anaglyph, else null.
+    CKAnaglyphPanes* AnaglyphPanes() const;
 
     // The frame is a window from its creation until DestroyWindow.
     BOOL IsWindow() const override { return !destroyed; }
@@ -67,5 +78,7 @@ private:
     CWindowTimers timers{*this};
     std::array<QPointer<CKView>, 2> panes;
     QPointer<CKView> activeView;
+    StereoMode stereoMode = StereoMode::Parallel;
+    QPointer<CKAnaglyphPanes> anaglyph;
     bool destroyed = false;
 };

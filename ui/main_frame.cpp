@@ -12,6 +12,7 @@
 #include "ui/recent_file_list.h"
 #include "ui/resource_pictures.h"
 #include "ui/status_bar.h"
+#include "ui/stereo_mode_setting.h"
 #include "ui/tool_bar.h"
 #include "ui/window_arrangement.h"
 #include "window_document/document.h"
@@ -51,6 +52,7 @@ BOOL CKMainFrame::LoadFrame(UINT resourceId) {
     const res::ToolBarResource* bar = res::FindToolBar(resourceId);
     if (!main || !document || !bar)
         return FALSE;
+    stereoMode = StereoModeSetting();
     actions = std::make_unique<CKCommandActions>(*this, [this](UINT id) { OnCommand(id); });
     mainMenu = BuildMenu(*main, *actions, this);
     documentMenu = BuildMenu(*document, *actions, this);
@@ -86,6 +88,7 @@ BOOL CKMainFrame::LoadFrame(UINT resourceId) {
 
 BOOL CKMainFrame::CreateChildFrame(CKDocument& document) {
     auto* frame = new CKChildFrame(document);
+    frame->SetStereoMode(stereoMode);
     mdiArea->addSubWindow(frame);
     connect(frame, &QWidget::windowTitleChanged, this, [this] { UpdateTitle(); });
     frame->showMaximized();

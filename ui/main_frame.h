@@ -14,6 +14,7 @@
 // placement in the registry ("Main Window"\"Placement") when it closes, before the documents close.
 #pragma once
 
+#include "display/stereo_picture.h"
 #include "platform/qt/command_target.h"
 #include "platform/qt/frame_window.h"
 #include "ui/command_actions.h"
@@ -85,6 +86,9 @@ private:
     void OnUpdateViewBar(CCmdUI& ui);
     void OnWindowCommand(UINT id);
     void OnUpdateWindowCommand(CCmdUI& ui);
+    // The viewing mode of every document window (stereo_mode_setting.h).
+    void OnStereoMode(UINT id);
+    void OnUpdateStereoMode(CCmdUI& ui);
 
     static const CommandEntry<CKMainFrame> kCommands[];
 
@@ -97,4 +101,5 @@ private:
     std::vector<std::string> recentFiles;
     QToolBar* toolBar = nullptr;
     CKStatusBar* statusBar = nullptr;
+    StereoMode stereoMode = StereoMode::Parallel;
 };

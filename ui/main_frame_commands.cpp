@@ -6,11 +6,13 @@
 #include "platform/qt/file_names.h"
 #include "platform/qt/message_box.h"
 #include "res/framework_ids.h"
+#include "res/resource_ids.h"
 #include "ui/app.h"
 #include "ui/child_frame.h"
 #include "ui/registry_key.h"
 #include "ui/registry_names.h"
 #include "ui/status_bar.h"
+#include "ui/stereo_mode_setting.h"
 #include "ui/window_arrangement.h"
 #include "ui/window_placement_settings.h"
 #include "window_document/document.h"
@@ -32,6 +34,8 @@ const CommandEntry<CKMainFrame> CKMainFrame::kCommands[] = {
     {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, &CKMainFrame::OnViewBar, &CKMainFrame::OnUpdateViewBar},
     {ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, &CKMainFrame::OnWindowCommand,
      &CKMainFrame::OnUpdateWindowCommand},
+    {ID_VIEW_STEREO_PARALLEL, ID_VIEW_STEREO_ANAGLYPH, &CKMainFrame::OnStereoMode,
+     &CKMainFrame::OnUpdateStereoMode},
 };
 
 namespace {
@@ -107,6 +111,21 @@ void CKMainFrame::OnWindowCommand(UINT id) {
 
 void CKMainFrame::OnUpdateWindowCommand(CCmdUI& ui) {
     ui.Enable(ActiveChildFrame() != nullptr);
+}
+
+void CKMainFrame::OnStereoMode(UINT id) {
+    const std::optional<StereoMode> mode = StereoModeOfCommand(id);
+    if (!mode)
+        return;
+    stereoMode = *mode;
+    SaveStereoModeSetting(stereoMode);
+    for (QMdiSubWindow* window : mdiArea->subWindowList())
+        if (auto* child = qobject_cast<CKChildFrame*>(window))
+            child->SetStereoMode(stereoMode);
+}
+
+void CKMainFrame::OnUpdateStereoMode(CCmdUI& ui) {
+    ui.SetCheck(StereoModeOfCommand(ui.id) == stereoMode ? 1 : 0);
 }
 
 void CKMainFrame::SavePlacement() const {

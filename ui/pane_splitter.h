@@ -11,12 +11,13 @@ class CKPaneSplitter : public QSplitter {
 public:
     explicit CKPaneSplitter(int minimumPaneWidth);
 
+    // Makes the two panes equal halves again (after they changed places, say).
+    void EqualizePanes();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void EqualizePanes();
-
     const int minimumPaneWidth;
     const int barWidth;
 };

@@ -1,11 +1,10 @@
 // CKView: the view's own pixels, painted by the document and copied to the screen.
 #include "ui/view.h"
 
+#include "ui/pixel_painting.h"
 #include "window_document/document.h"
 
-#include <QImage>
 #include <QPaintEvent>
-#include <QPainter>
 
 CKView::CKView(CKDocument& viewed, QWidget* parent) : CView(viewed, parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -30,8 +29,12 @@ void CKView::ReleaseDC(CDC* released) {
         return;
     const RECT touched = dc->Touched();
     dc.reset();
-    if (touched.right > touched.left && touched.bottom > touched.top)
-        update(QRect(touched.left, touched.top, touched.right - touched.left, touched.bottom - touched.top));
+    if (touched.right > touched.left && touched.bottom > touched.top) {
+        const QRect area(touched.left, touched.top, touched.right - touched.left,
+                         touched.bottom - touched.top);
+        update(area);
+        emit presented(area);
+    }
     emit this->released();
 }
 
@@ -53,13 +56,11 @@ void CKView::Invalidate() {
     context.FillSolidRect(RECT{0, 0, pixels.Width(), pixels.Height()},
                           viewed->simulation.leftColors.background);
     OnDraw(&context);
+    emit presented(QRect(0, 0, pixels.Width(), pixels.Height()));
 }
 
 void CKView::paintEvent(QPaintEvent* event) {
-    const QImage image(reinterpret_cast<const uchar*>(pixels.Bits()), pixels.Width(), pixels.Height(),
-                       pixels.Width() * 4, QImage::Format_RGB32);
-    QPainter painter(this);
-    painter.drawImage(event->rect(), image, event->rect());
+    PaintPixels(*this, pixels, *event);
 }
 
 void CKView::resizeEvent(QResizeEvent* event) {

@@ -7,6 +7,7 @@
 // size, the first show) erases the pixels with the background of the document's left colour table,
 // draws the whole view through CKDocument::DrawView and presents it at once. So the trails of a run
 // stay exactly until the next invalidation, whatever the screen does to the window meanwhile.
+// Whatever shows the pixels other than the view itself (the anaglyph picture) follows `presented`.
 #pragma once
 
 #include "platform/core/device_context.h"
@@ -44,6 +45,8 @@ signals:
     void focused();
     // A device context from GetDC was released: a drawing pass of the run has reached the view.
     void released();
+    // The pixels of the area changed (a drawing pass, or the whole view erased and drawn afresh).
+    void presented(const QRect& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,10 +2,12 @@
 #include "ui/view_dump.h"
 
 #include "res/resource_ids.h"
+#include "ui/anaglyph_panes.h"
 #include "ui/app_options.h"
 #include "ui/child_frame.h"
 #include "ui/dialog_dump.h"
 #include "ui/main_frame.h"
+#include "ui/pixel_painting.h"
 #include "ui/view.h"
 
 #include <QAction>
@@ -18,6 +20,8 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,7 +37,7 @@ QImage GrabFromScreen(QWidget& widget) {
     if (QScreen* screen = window->screen()) {
         const QPixmap shot =
             screen->grabWindow(window->winId(), origin.x(), origin.y(), widget.width(), widget.height());
-        if (!shot.isNull() && shot.size() == widget.size())
+        if (!shot.isNull() && shot.deviceIndependentSize().toSize() == widget.size())
             return shot.toImage();
     }
     return widget.grab().toImage();
@@ -100,13 +104,24 @@ bool CKViewDump::WriteViews(unsigned count) {
         failed = true;
         return false;
     }
-    const struct {
-        QWidget* widget;
-        const char* name;
-    } shots[] = {{Pane(0), "left"}, {Pane(1), "right"}, {&frame, "window"}};
-    for (const auto& shot : shots) {
-        const QString path = QString("%1/%2-%3.png").arg(directory, shot.name).arg(count);
-        if (!shot.widget || !GrabFromScreen(*shot.widget).save(path, "PNG")) {
+    // Under the anaglyph picture the screen shows neither view: their own pixels are written, and
+    // the picture as the screen shows it.
+    const CKChildFrame* child = frame.ActiveChildFrame();
+    CKAnaglyphPanes* anaglyph = child ? child->AnaglyphPanes() : nullptr;
+    const auto shotOf = [anaglyph](QWidget* widget) {
+        const auto* view = qobject_cast<const CKView*>(widget);
+        return !widget            ? QImage()
+               : anaglyph && view ? ImageOverPixels(view->Pixels())
+                                  : GrabFromScreen(*widget);
+    };
+    std::vector<std::pair<QWidget*, const char*>> shots = {
+        {Pane(0), "left"}, {Pane(1), "right"}, {&frame, "window"}};
+    if (anaglyph)
+        shots.emplace_back(&anaglyph->Picture(), "anaglyph");
+    for (const auto& [widget, name] : shots) {
+        const QString path = QString("%1/%2-%3.png").arg(directory, name).arg(count);
+        const QImage image = shotOf(widget);
+        if (image.isNull() || !image.save(path, "PNG")) {
             std::fprintf(stderr, "kovi: cannot write %s\n", qPrintable(path));
             failed = true;
             return false;

@@ -13,6 +13,7 @@
 #include <cctype>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ std::string Listing(const MenuItem& popup) {
         }
         if (item.flags & MF_SEPARATOR) {
             out += "—";
+            continue;
+        }
+        if (item.flags & MF_POPUP) {
+            out += "{" + Listing(item) + "}";
             continue;
         }
         out += std::to_string(item.id) + " \"" + Escaped(item.text) + "\"";
@@ -99,12 +104,12 @@ void PrintTo(const MenuCase& c, std::ostream* os) {
 const MenuCase kMenuCases[] = {
     {"NoDocument", IDR_MAINFRAME, {
         R"m("ﾌｧｲﾙ(&F)": 57600 "新規作成(&N)\tCtrl+N", 57601 "開く(&O)...\tCtrl+O", —, 57616 "最新のﾌｧｲﾙ" (grayed), —, 57665 "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")m",
-        R"m("表示(&V)": 59392 "ﾂｰﾙ ﾊﾞｰ(&T)", 59393 "ｽﾃｰﾀｽ ﾊﾞｰ(&S)")m",
+        R"m("表示(&V)": 59392 "ﾂｰﾙ ﾊﾞｰ(&T)", 59393 "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", —, {"立体視の方法(&M)": 32792 "平行法(&P)", 32793 "交差法(&C)", 32794 "ｱﾅｸﾞﾘﾌ(&A)"})m",
         R"m("ﾍﾙﾌﾟ(&H)": 57664 "ﾊﾞｰｼﾞｮﾝ情報(Kovi) (&A)...")m",
     }},
     {"Document", IDR_KOVITYPE, {
         R"m("ﾌｧｲﾙ(&F)": 57600 "新規作成(&N)\tCtrl+N", 57601 "開く(&O)...\tCtrl+O", 57602 "閉じる(&C)", 57603 "上書き保存(&S)\tCtrl+S", 57604 "名前を付けて保存(&A)...", —, 32772 "ﾃｷｽﾄ ﾃﾞｰﾀとして書き込み(&T)...", 32773 "ﾃｷｽﾄ ﾃﾞｰﾀの読み込み(&E)...", —, 57616 "最新のﾌｧｲﾙ" (grayed), —, 57665 "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", —)m",
-        R"m("表示(&V)": 59392 "ﾂｰﾙ ﾊﾞｰ(&T)", 59393 "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", —, 32774 "拡大(&I)\tPageDown", 32775 "縮小(&O)\tPageUp", —, 32776 "ｼﾌﾄ左(&L)\tLeft", 32777 "ｼﾌﾄ上(&P)\tUp", 32778 "ｼﾌﾄ右(&R)\tRight", 32779 "ｼﾌﾄ下(&B)\tDown", —, 32780 "接近(&A)\tCtrl+Up", 32781 "離れる(&W)\tCtrl+Down")m",
+        R"m("表示(&V)": 59392 "ﾂｰﾙ ﾊﾞｰ(&T)", 59393 "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", —, 32774 "拡大(&I)\tPageDown", 32775 "縮小(&O)\tPageUp", —, 32776 "ｼﾌﾄ左(&L)\tLeft", 32777 "ｼﾌﾄ上(&P)\tUp", 32778 "ｼﾌﾄ右(&R)\tRight", 32779 "ｼﾌﾄ下(&B)\tDown", —, 32780 "接近(&A)\tCtrl+Up", 32781 "離れる(&W)\tCtrl+Down", —, {"立体視の方法(&M)": 32792 "平行法(&P)", 32793 "交差法(&C)", 32794 "ｱﾅｸﾞﾘﾌ(&A)"})m",
         R"m("設定(&S)": 32785 "開始(&S)", 32786 "中断(&P)", 32790 "ﾘｾｯﾄ(&R)", 32783 "ｵﾌﾞｼﾞｪｸﾄ(&O)...", 32784 "ﾗﾝﾀﾞﾑ ｵﾌﾞｼﾞｪｸﾄ(&A)...", 32787 "ｽｸﾘｰﾝ(&E)...", 32788 "ﾀｲﾏｰ(&T)...", 32789 "色(&C)...", 32791 "描画ﾓｰﾄﾞ(&D)...")m",
         R"m("ｳｨﾝﾄﾞｳ(&W)": 57650 "重ねて表示(&C)", 57651 "上下に並べて表示(&H)", 57652 "左右に並べて表示(&T)", 57649 "ｱｲｺﾝの整列(&A)")m",
         R"m("ﾍﾙﾌﾟ(&H)": 57664 "ﾊﾞｰｼﾞｮﾝ情報(&Kovi) (&A)...")m",
@@ -123,6 +128,36 @@ TEST_P(MenuTest, PopupsListTheirItemsInOrder) {
     }
 }
 
+// The items of one pop-up: separators without text or id, commands with an id and a mnemonic of
+// their own, and pop-ups (only the viewing modes nest) with items of their own.
+void ExpectWellFormedItems(std::span<const MenuItem> items) {
+    std::set<std::string> mnemonics;
+    for (const MenuItem& item : items) {
+        if (item.flags == MF_SEPARATOR) {
+            EXPECT_EQ(item.text, nullptr);
+            EXPECT_EQ(item.id, 0u);
+            continue;
+        }
+        SCOPED_TRACE(item.text);
+        ASSERT_NE(item.text, nullptr);
+        const std::string mnemonic = Mnemonic(item.text);
+        if (item.flags == MF_POPUP) {
+            EXPECT_EQ(item.id, 0u);
+            EXPECT_FALSE(item.items.empty());
+            ExpectWellFormedItems(item.items);
+        } else {
+            EXPECT_TRUE(item.items.empty());
+            EXPECT_NE(item.id, 0u);
+            // Only the recent-file place holder is grayed, and it is the only item without a mnemonic.
+            EXPECT_EQ(item.flags, item.id == ID_FILE_MRU_FILE1 ? MF_GRAYED : 0u);
+        }
+        if (item.id != ID_FILE_MRU_FILE1) {
+            ASSERT_FALSE(mnemonic.empty());
+            EXPECT_TRUE(mnemonics.insert(mnemonic).second) << "mnemonic " << mnemonic << " used twice";
+        }
+    }
+}
+
 TEST_P(MenuTest, ItemsAreWellFormed) {
     const MenuResource* menu = FindMenu(GetParam().id);
     ASSERT_NE(menu, nullptr);
@@ -133,46 +168,36 @@ TEST_P(MenuTest, ItemsAreWellFormed) {
         EXPECT_EQ(popup.id, 0u);
         EXPECT_FALSE(popup.items.empty());
         EXPECT_TRUE(barMnemonics.insert(Mnemonic(popup.text)).second) << "mnemonic used twice on the bar";
-        std::set<std::string> mnemonics;
-        for (const MenuItem& item : popup.items) {
-            if (item.flags == MF_SEPARATOR) {
-                EXPECT_EQ(item.text, nullptr);
-                EXPECT_EQ(item.id, 0u);
-                continue;
-            }
-            SCOPED_TRACE(item.text);
-            ASSERT_NE(item.text, nullptr);
-            EXPECT_TRUE(item.items.empty());
-            EXPECT_NE(item.id, 0u);
-            // Only the recent-file place holder is grayed, and it is the only item without a mnemonic.
-            EXPECT_EQ(item.flags, item.id == ID_FILE_MRU_FILE1 ? MF_GRAYED : 0u);
-            const std::string mnemonic = Mnemonic(item.text);
-            if (item.id != ID_FILE_MRU_FILE1) {
-                ASSERT_FALSE(mnemonic.empty());
-                EXPECT_TRUE(mnemonics.insert(mnemonic).second) << "mnemonic " << mnemonic << " used twice";
-            }
-        }
+        ExpectWellFormedItems(popup.items);
     }
 }
 
 // Every item shows a status bar prompt from the string table, except the shift to the left, which
 // has no string of its own.
+void ExpectPrompts(std::span<const MenuItem> items) {
+    for (const MenuItem& item : items) {
+        if (item.flags & MF_SEPARATOR) {
+            continue;
+        }
+        SCOPED_TRACE(item.text);
+        if (item.flags & MF_POPUP) {
+            ExpectPrompts(item.items);
+            continue;
+        }
+        const char* text = LoadResourceString(item.id);
+        if (item.id == ID_VIEW_SHIFT_LEFT) {
+            EXPECT_EQ(text, nullptr);
+            continue;
+        }
+        ASSERT_NE(text, nullptr);
+        const std::string prompt = std::string(text).substr(0, std::string(text).find('\n'));
+        EXPECT_FALSE(prompt.empty());
+    }
+}
+
 TEST_P(MenuTest, EveryCommandHasAPrompt) {
     for (const MenuItem& popup : FindMenu(GetParam().id)->popups) {
-        for (const MenuItem& item : popup.items) {
-            if (item.flags & MF_SEPARATOR) {
-                continue;
-            }
-            SCOPED_TRACE(item.text);
-            const char* text = LoadResourceString(item.id);
-            if (item.id == ID_VIEW_SHIFT_LEFT) {
-                EXPECT_EQ(text, nullptr);
-                continue;
-            }
-            ASSERT_NE(text, nullptr);
-            const std::string prompt = std::string(text).substr(0, std::string(text).find('\n'));
-            EXPECT_FALSE(prompt.empty());
-        }
+        ExpectPrompts(popup.items);
     }
 }
 

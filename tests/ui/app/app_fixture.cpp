@@ -1,13 +1,16 @@
 // The application fixture.
 #include "tests/ui/app/app_fixture.h"
 
+#include "platform/core/device_context.h"
 #include "platform/qt/doc_template.h"
+#include "res/resource_ids.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QMdiArea>
+#include <QSignalSpy>
 #include <QTest>
 
 AppTest::AppTest() : previousRuntime(qgetenv("XDG_RUNTIME_DIR")) {
@@ -76,6 +79,28 @@ void AppTest::Wait(int milliseconds) {
 
 std::string AppTest::PathOf(const char* name) const {
     return folder.filePath(name).toStdString();
+}
+
+CPixelImage AppTest::Repainted(const CKView& view, Eye eye) {
+    CKSimulation& simulation = ActiveDocument().simulation;
+    CPixelImage image(view.width(), view.height(), simulation.leftColors.background);
+    CImageDC dc(image);
+    simulation.DrawAll(dc, eye);
+    return image;
+}
+
+void AppTest::RunPasses(int passes) {
+    QSignalSpy drawn(ActiveChild().Pane(1), &CKView::released);
+    Trigger(res::ID_SETTINGS_START);
+    while (drawn.count() < passes)
+        ASSERT_TRUE(drawn.wait(1000));
+    Trigger(res::ID_SETTINGS_PAUSE);
+}
+
+QImage AppTest::ImageOf(const CPixelImage& pixels) {
+    return QImage(reinterpret_cast<const uchar*>(pixels.Bits()), pixels.Width(), pixels.Height(),
+                  pixels.Width() * 4, QImage::Format_RGB32)
+        .copy();
 }
 
 QByteArray AppTest::Contents(const std::string& path) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -44,6 +45,13 @@ protected:
     bool Enabled(UINT id);
     // Lets queued events, timers and deferred deletions run for the given time.
     static void Wait(int milliseconds);
+
+    // The active document's views: a full repaint of a view of this size for the eye, drawn apart
+    // from the window; a run until the right pane has had `passes` drawing passes, then paused.
+    CPixelImage Repainted(const CKView& view, Eye eye);
+    void RunPasses(int passes);
+    // A copy of the pixels as an image.
+    static QImage ImageOf(const CPixelImage& pixels);
 
     // A path in the test's own folder.
     std::string PathOf(const char* name) const;

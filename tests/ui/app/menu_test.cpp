@@ -51,6 +51,12 @@ protected:
                 EXPECT_TRUE(action->isSeparator()) << "after item " << a - 1;
                 continue;
             }
+            if (item.flags & MF_POPUP) {
+                EXPECT_EQ(action->text(), QString::fromUtf8(item.text));
+                ASSERT_NE(action->menu(), nullptr) << item.text;
+                ExpectItems(item.items, action->menu()->actions());
+                continue;
+            }
             EXPECT_EQ(action, Frame().Action(item.id)) << item.text;
             EXPECT_EQ(action->text(), QString::fromUtf8(item.text));
             if (item.id == ID_FILE_MRU_FILE1) {

@@ -7,18 +7,11 @@
 #include "res/resource_ids.h"
 
 #include <QImage>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
 using namespace res;
-
-QImage ImageOf(const CPixelImage& pixels) {
-    return QImage(reinterpret_cast<const uchar*>(pixels.Bits()), pixels.Width(), pixels.Height(),
-                  pixels.Width() * 4, QImage::Format_RGB32)
-        .copy();
-}
 
 int MarkedPixels(const CPixelImage& pixels, COLORREF background) {
     int marked = 0;
@@ -38,23 +31,6 @@ protected:
     }
 
     CKSimulation& Simulation() { return ActiveDocument().simulation; }
-
-    // A full repaint of a view of this size for the eye, as an image of its own.
-    CPixelImage Repainted(const CKView& view, Eye eye) {
-        CPixelImage image(view.width(), view.height(), Simulation().leftColors.background);
-        CImageDC dc(image);
-        Simulation().DrawAll(dc, eye);
-        return image;
-    }
-
-    // Runs until the right pane has had `passes` drawing passes, then pauses.
-    void RunPasses(int passes) {
-        QSignalSpy drawn(ActiveChild().Pane(1), &CKView::released);
-        Trigger(ID_SETTINGS_START);
-        while (drawn.count() < passes)
-            ASSERT_TRUE(drawn.wait(1000));
-        Trigger(ID_SETTINGS_PAUSE);
-    }
 };
 
 TEST_F(Views, EachPaneShowsItsEye) {

@@ -1,0 +1,42 @@
+// The viewing mode in the registry, and its commands.
+#include "ui/stereo_mode_setting.h"
+
+#include "res/resource_ids.h"
+#include "ui/registry_key.h"
+#include "ui/registry_names.h"
+
+namespace {
+
+constexpr struct {
+    UINT id;
+    StereoMode mode;
+} kModeCommands[] = {
+    {res::ID_VIEW_STEREO_PARALLEL, StereoMode::Parallel},
+    {res::ID_VIEW_STEREO_CROSS, StereoMode::Cross},
+    {res::ID_VIEW_STEREO_ANAGLYPH, StereoMode::Anaglyph},
+};
+
+} // namespace
+
+StereoMode StereoModeSetting() {
+    CKRegistryKey app;
+    CKRegistryKey viewing;
+    if (!app.OpenApplicationKey() || !viewing.Open(&app, RegistryNames::viewingKey))
+        return StereoMode::Parallel;
+    return StereoModeNamed(viewing.GetString(RegistryNames::stereoModeValue, ""))
+        .value_or(StereoMode::Parallel);
+}
+
+BOOL SaveStereoModeSetting(StereoMode mode) {
+    CKRegistryKey app;
+    CKRegistryKey viewing;
+    return app.OpenApplicationKey() && viewing.Create(&app, RegistryNames::viewingKey) &&
+           viewing.SetString(RegistryNames::stereoModeValue, StereoModeName(mode));
+}
+
+std::optional<StereoMode> StereoModeOfCommand(UINT id) {
+    for (const auto& command : kModeCommands)
+        if (command.id == id)
+            return command.mode;
+    return std::nullopt;
+}
