@@ -70,6 +70,18 @@ Reader SizeOption() {
             }};
 }
 
+// A viewing mode by its name.
+Reader StereoOption() {
+    return {[](const std::string& text, BatchOptions& o) {
+                const std::optional<StereoMode> mode = StereoModeNamed(text);
+                if (mode)
+                    o.stereo = *mode;
+                return mode.has_value();
+            },
+            "takes parallel, cross or anaglyph", "",
+            [](const BatchOptions& o) { return std::string(StereoModeName(o.stereo)); }};
+}
+
 // A reader whose default, in the usage text, is said in words.
 Reader WithDefault(Reader reader, const std::string& text) {
     reader.show = [text](const BatchOptions&) { return text; };
@@ -93,8 +105,12 @@ const std::vector<Row>& Rows() {
         {"--ticks", "N", "deliver N timer messages, as a running window gets them",
          CountOption(&BatchOptions::ticks, kTicksRange)},
         {"--size", "WxH", "pixel size of each of the two views", SizeOption()},
-        {"--png", "FILE", "after the run, write both views side by side as a PNG image",
+        {"--png", "FILE", "after the run, write both views as a PNG image, arranged as --stereo says",
          FileOption(&BatchOptions::png)},
+        {"--stereo", "MODE",
+         "how the picture shows the two views: side by side (parallel), swapped for crossed eyes (cross), or "
+         "as one red-cyan picture of one view's size (anaglyph)",
+         StereoOption()},
         {"--threads", "N", "threads for the integration",
          WithDefault(CountOption(&BatchOptions::threads, kIntegrationThreadsRange), "all cores")},
         {"--out", "FILE", "write the document (.Kvi) or the text data (.Txt); repeatable", OutputOption()},

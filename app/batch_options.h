@@ -2,6 +2,8 @@
 // what to write. Parsing never exits the process; a usage error comes back as a message.
 #pragma once
 
+#include "display/stereo_picture.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,7 +23,8 @@ struct BatchOptions {
     int viewHeight = 384;
     bool viewSizeGiven = false;
     std::string png;
-    unsigned threads = 0; // 0: all cores
+    StereoMode stereo = StereoMode::Parallel; // how the pictures show the two views
+    unsigned threads = 0;                     // 0: all cores
     bool help = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/batch_run.h"
 
 #include "app/batch_options.h"
+#include "display/stereo_picture.h"
 #include "document/random_objects.h"
 #include "document/simulation.h"
 #include "document/simulation_files.h"
@@ -77,16 +78,10 @@ struct Views {
     COffscreenWindow right;
 };
 
-void WritePicture(const Views& views, const std::string& path) {
-    const CPixelImage& l = views.left.Image();
-    const CPixelImage& r = views.right.Image();
-    CPixelImage both(l.Width() * 2, l.Height());
-    for (int y = 0; y < l.Height(); ++y)
-        for (int x = 0; x < l.Width(); ++x) {
-            both.SetPixel(x, y, l.GetPixel(x, y));
-            both.SetPixel(x + l.Width(), y, r.GetPixel(x, y));
-        }
-    const auto png = EncodePng(both);
+// The picture of the two views as the viewing mode shows them.
+void WritePicture(const Views& views, StereoMode mode, const std::string& path) {
+    const CPixelImage picture = StereoPicture(views.left.Image(), views.right.Image(), mode);
+    const auto png = EncodePng(picture);
     WithFile(path, [&] {
         CSaveFile file;
         if (!file.Open(path))
@@ -131,7 +126,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         for (const std::string& path : options.outputs)
             WriteOutput(simulation, path);
         if (!options.png.empty())
-            WritePicture(*views, options.png);
+            WritePicture(*views, options.stereo, options.png);
     } catch (const FileError& e) {
         err << "kovi: " << e.message << "\n";
         return 1;

@@ -5,10 +5,10 @@
 
 TEST(BatchOptions, ReadsEveryOption) {
     const auto parsed = ParseBatchOptions(
-        {"in.kvi",     "--random", "12",           "--mass", "2.5",    "--position", "-3",
-         "--velocity", "0.5",      "--color-mode", "0",      "--seed", "7",          "--ticks",
-         "100",        "--out",    "a.Kvi",        "--out",  "b.TXT",  "--size",     "64x48",
-         "--png",      "p.png",    "--threads",    "3"});
+        {"in.kvi",     "--random", "12",           "--mass", "2.5",      "--position", "-3",
+         "--velocity", "0.5",      "--color-mode", "0",      "--seed",   "7",          "--ticks",
+         "100",        "--out",    "a.Kvi",        "--out",  "b.TXT",    "--size",     "64x48",
+         "--png",      "p.png",    "--threads",    "3",      "--stereo", "cross"});
     ASSERT_EQ(parsed.error, "");
     const BatchOptions& o = parsed.options;
     EXPECT_EQ(o.input, "in.kvi");
@@ -25,6 +25,7 @@ TEST(BatchOptions, ReadsEveryOption) {
     EXPECT_TRUE(o.viewSizeGiven);
     EXPECT_EQ(o.png, "p.png");
     EXPECT_EQ(o.threads, 3u);
+    EXPECT_EQ(o.stereo, StereoMode::Cross);
 }
 
 TEST(BatchOptions, DefaultsWithoutArguments) {
@@ -36,6 +37,7 @@ TEST(BatchOptions, DefaultsWithoutArguments) {
     EXPECT_EQ(parsed.options.viewWidth, 512);
     EXPECT_EQ(parsed.options.viewHeight, 384);
     EXPECT_FALSE(parsed.options.viewSizeGiven);
+    EXPECT_EQ(parsed.options.stereo, StereoMode::Parallel);
 }
 
 TEST(BatchOptions, MessagesAndUsageGiveTheRangesOfTheLimits) {
@@ -71,7 +73,9 @@ TEST(BatchOptions, UsageErrors) {
                                                          {"--frobnicate"},
                                                          {"--seed"},
                                                          {"--seed", "4294967296"},
-                                                         {"--threads", "0"}};
+                                                         {"--threads", "0"},
+                                                         {"--stereo", "Anaglyph"},
+                                                         {"--stereo"}};
     for (const auto& args : cases) {
         std::string joined;
         for (const auto& a : args)

@@ -170,3 +170,41 @@ TEST_F(Batch, TrailsStayInThePicture) {
     EXPECT_GT(MarkedPixels(trails, 0, 200), 20u);
     EXPECT_EQ(MarkedPixels(trails, 0, 200), MarkedPixels(trails, 200, 400));
 }
+
+TEST_F(Batch, StereoModesRearrangeTheSidesOrComposeOneRedCyanPicture) {
+    const std::string run = "--random 60 --seed 9 --position 0.3 --velocity 0.01 --ticks 2 --size 120x90";
+    ASSERT_EQ(Run(run + " --png default.png"), 0) << errors;
+    for (const char* mode : {"parallel", "cross", "anaglyph"})
+        ASSERT_EQ(Run(run + " --stereo " + mode + " --png " + mode + ".png"), 0) << errors;
+    EXPECT_EQ(Contents("parallel.png"), Contents("default.png"));
+    const PngPixels parallel = DecodePng(Contents("parallel.png"));
+    const PngPixels cross = DecodePng(Contents("cross.png"));
+    const PngPixels anaglyph = DecodePng(Contents("anaglyph.png"));
+    ASSERT_EQ(parallel.width, 240u);
+    ASSERT_EQ(cross.width, 240u);
+    ASSERT_EQ(cross.height, 90u);
+    ASSERT_EQ(anaglyph.width, 120u);
+    ASSERT_EQ(anaglyph.height, 90u);
+
+    const auto luminance = [](COLORREF c) {
+        return (299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c) + 500) / 1000;
+    };
+    int differing = 0; // pixels where the eyes see differently, so that a swap would show
+    for (std::uint32_t y = 0; y < 90; ++y)
+        for (std::uint32_t x = 0; x < 120; ++x) {
+            const COLORREF left = parallel.ColorAt(x, y);
+            const COLORREF right = parallel.ColorAt(x + 120, y);
+            differing += left != right;
+            ASSERT_EQ(cross.ColorAt(x, y), right) << x << "," << y;
+            ASSERT_EQ(cross.ColorAt(x + 120, y), left) << x << "," << y;
+            const COLORREF shown = anaglyph.ColorAt(x, y);
+            ASSERT_EQ(GetRValue(shown), luminance(left)) << x << "," << y;
+            ASSERT_EQ(GetGValue(shown), luminance(right)) << x << "," << y;
+            ASSERT_EQ(GetBValue(shown), luminance(right)) << x << "," << y;
+        }
+    EXPECT_GT(differing, 20);
+
+    EXPECT_EQ(Run(run + " --stereo sideways --png x.png"), 2);
+    EXPECT_NE(errors.find("--stereo takes parallel, cross or anaglyph: sideways"), std::string::npos)
+        << errors;
+}
