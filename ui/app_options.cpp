@@ -69,7 +69,8 @@ const std::vector<Row>& Rows() {
         {"--dump-views", "DIR",
          "write the two views and the window as DIR/left-0.png, DIR/right-0.png and DIR/window-0.png once "
          "shown; with --start, run N drawing passes, pause, write DIR/left-N.png, DIR/right-N.png, "
-         "DIR/window-N.png, quit",
+         "DIR/window-N.png, quit; in anaglyph viewing, left and right are the views' own pixels and "
+         "DIR/anaglyph-0.png and -N.png the picture shown",
          FolderOption()},
         {"--dump-after", "N", "the N of --dump-views",
          CountOption(&CKAppOptions::dumpAfter, kDumpAfterRange)},

@@ -5,7 +5,8 @@
 // through the pause command, writes the pictures again (left-N.png, right-N.png, window-N.png) and
 // closes the main window. With --start alone it only starts the run; with --dump-views alone it
 // writes the first pictures and closes the main window; with --dump-dialog too, it writes the dialog
-// (dialog_dump.h) before it closes the main window.
+// (dialog_dump.h) before it closes the main window. In anaglyph viewing the screen shows neither view
+// alone: left and right are then the views' own pixels, and anaglyph-0.png (-N) is the picture shown.
 #pragma once
 
 #include "platform/core/types.h"

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -61,6 +62,30 @@ bool ContainsAt(const QImage& whole, const QImage& part, int left, int top) {
     return true;
 }
 
+// Where `part` first stands in `whole`, pixel for pixel. Only the places where the part's first
+// marked pixel matches are compared in full.
+std::optional<QPoint> Find(const QImage& whole, const QImage& part) {
+    const Pixels marked = MarkedPixels(part);
+    if (marked.empty())
+        return std::nullopt;
+    const auto [mx, my] = *marked.begin();
+    const QRgb mark = part.pixel(mx, my);
+    for (int top = 0; top + part.height() <= whole.height(); ++top)
+        for (int left = 0; left + part.width() <= whole.width(); ++left)
+            if (whole.pixel(left + mx, top + my) == mark && ContainsAt(whole, part, left, top))
+                return QPoint(left, top);
+    return std::nullopt;
+}
+
+// Each pixel as a 2 x 2 block.
+QImage Doubled(const QImage& image) {
+    QImage doubled(image.width() * 2, image.height() * 2, QImage::Format_RGB32);
+    for (int y = 0; y < doubled.height(); ++y)
+        for (int x = 0; x < doubled.width(); ++x)
+            doubled.setPixel(x, y, image.pixel(x / 2, y / 2));
+    return doubled;
+}
+
 bool Contains(const QImage& whole, const QImage& part) {
     for (int top = 0; top + part.height() <= whole.height(); ++top)
         for (int left = 0; left + part.width() <= whole.width(); ++left)
@@ -79,9 +104,11 @@ protected:
     QString Path(const QString& name) const { return folder.filePath(name); }
 
     // Runs kovi with its own settings and runtime folders; the exit status, or -1 when it hung.
-    int Kovi(const QStringList& args) {
+    int Kovi(const QStringList& args, const std::map<QString, QString>& extraEnvironment = {}) {
         QProcess kovi;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : extraEnvironment)
+            environment.insert(name, value);
         environment.insert("KOVI_REGISTRY_FILE", Path("registry.txt"));
         environment.insert("XDG_RUNTIME_DIR", Path("run"));
         environment.remove("QT_QPA_PLATFORM");
@@ -115,6 +142,14 @@ protected:
         const QImage both = QImage(png).convertToFormat(QImage::Format_RGB32);
         return {both.copy(0, 0, size.width(), size.height()),
                 both.copy(size.width(), 0, size.width(), size.height())};
+    }
+
+    // The settings file with the viewing mode chosen.
+    void ChooseViewing(const char* mode) {
+        QFile file(Path("registry.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[HKEY_CURRENT_USER\\Software\\Tavren\\Kovi\\Viewing]\n\"Stereo Mode\"=\"") +
+                   mode + "\"\n");
     }
 
     QTemporaryDir folder;
@@ -180,6 +215,71 @@ TEST_F(WindowProgram, OpensEachDialogThroughItsCommandOverTheMainWindow) {
         EXPECT_NE(Difference(over, window), "") << "the dialog covers part of the window";
         EXPECT_TRUE(Contains(over, dialog)) << "the window shows the dialog as it was written";
     }
+}
+
+TEST_F(WindowProgram, ShowsEachViewPixelAsASharpBlockOnADisplayScaledTwice) {
+    const QString document = Path("x.Kvi");
+    ASSERT_EQ(Kovi({"--batch", "--random", "5", "--seed", "3", "--out", document}), 0);
+    ASSERT_EQ(Kovi({"--dump-views=" + Path("views"), document}, {{"QT_SCALE_FACTOR", "2"}}), 0);
+    const QImage left = Load("views/left-0.png");
+    const QImage right = Load("views/right-0.png");
+    ASSERT_GT(left.width(), 100);
+    ASSERT_EQ(left.width() % 2, 0) << "the screen's pixels of a pane";
+    ASSERT_EQ(left.height() % 2, 0);
+    const auto [batchLeft, batchRight] = BatchViews(document, 0, left.size() / 2);
+    ASSERT_FALSE(MarkedPixels(batchLeft).empty());
+    EXPECT_EQ(Difference(left, Doubled(batchLeft)), "");
+    EXPECT_EQ(Difference(right, Doubled(batchRight)), "");
+}
+
+TEST_F(WindowProgram, ShowsTheParallelViewsCrossedOrAsOneAnaglyph) {
+    constexpr int kPasses = 2;
+    const QString document = Path("x.Kvi");
+    ASSERT_EQ(Kovi({"--batch", "--random", "5", "--seed", "3", "--out", document}), 0);
+    const QStringList run = {"--start", QString("--dump-after=%1").arg(kPasses), document};
+    const QString last = QString("-%1.png").arg(kPasses);
+
+    // Cross: the same views as in a parallel window, the right eye's on the left.
+    ChooseViewing("cross");
+    ASSERT_EQ(Kovi(QStringList{"--dump-views=" + Path("cross")} + run), 0);
+    const QImage left = Load("cross/left" + last);
+    const QImage right = Load("cross/right" + last);
+    const auto [batchLeft, batchRight] = BatchViews(document, kPasses, left.size());
+    EXPECT_EQ(Difference(left, batchLeft), "");
+    EXPECT_EQ(Difference(right, batchRight), "");
+    const QImage window = Load("cross/window" + last);
+    const std::optional<QPoint> leftAt = Find(window, left);
+    const std::optional<QPoint> rightAt = Find(window, right);
+    ASSERT_TRUE(leftAt && rightAt);
+    EXPECT_EQ(leftAt->y(), rightAt->y());
+    EXPECT_LT(rightAt->x(), leftAt->x());
+
+    // Anaglyph: both eyes' views at the whole window's size, shown as one picture of them.
+    ChooseViewing("anaglyph");
+    ASSERT_EQ(Kovi(QStringList{"--dump-views=" + Path("anaglyph")} + run), 0);
+    const QImage leftView = Load("anaglyph/left" + last);
+    const QImage shown = Load("anaglyph/anaglyph" + last);
+    ASSERT_EQ(shown.size(), leftView.size());
+    ASSERT_GT(shown.width(), left.width() * 2) << "one picture as wide as both panes";
+    const auto [wholeLeft, wholeRight] = BatchViews(document, kPasses, shown.size());
+    EXPECT_EQ(Difference(leftView, wholeLeft), "");
+    EXPECT_EQ(Difference(Load("anaglyph/right" + last), wholeRight), "");
+    const auto luminance = [](QRgb p) {
+        return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p) + 500) / 1000;
+    };
+    QImage composed(shown.size(), QImage::Format_RGB32);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const int cyan = luminance(wholeRight.pixel(x, y));
+            composed.setPixel(x, y, qRgb(luminance(wholeLeft.pixel(x, y)), cyan, cyan));
+        }
+    EXPECT_EQ(Difference(shown, composed), "");
+    const QString png = Path("batch-anaglyph.png");
+    ASSERT_EQ(
+        Kovi({"--batch", document, "--ticks", QString::number(kPasses), "--size",
+              QString("%1x%2").arg(shown.width()).arg(shown.height()), "--stereo", "anaglyph", "--png", png}),
+        0);
+    EXPECT_EQ(Difference(shown, QImage(png).convertToFormat(QImage::Format_RGB32)), "");
 }
 
 TEST_F(WindowProgram, AnswersUsageQuestionsWithoutAWindow) {
