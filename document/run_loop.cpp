@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
-void TickViewPairs(CKSimulation& simulation, const std::vector<CWnd*>& views) {
-    for (std::size_t i = 0; i + 1 < views.size(); i += 2)
-        simulation.Tick(views[i], views[i + 1]);
+std::optional<CKViewPair> TickedViews(const std::vector<CWnd*>& views) {
+    if (views.size() < 2)
+        return std::nullopt;
+    return CKViewPair{views[0], views[1]};
 }
 
 Eye EyeOfView(const std::vector<CWnd*>& views, const CWnd* window) {

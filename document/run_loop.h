@@ -1,20 +1,26 @@
-// The document's side of the run loop, without any window toolkit: timer messages handed to the
-// simulation with the views in pairs, the eye of a view from its place in the view list, start and
+// The document's side of the run loop, without any window toolkit: the views that a timer message
+// draws into, the eye of a view from its place in the view list, start and
 // pause. CKDocument calls these with its views.
 #pragma once
 
 #include "display/screen.h"
 #include "platform/core/types.h"
 
+#include <optional>
 #include <vector>
 
 class CDC;
 class CKSimulation;
 class CWnd;
 
-// One timer message: the views, taken in order, go to the simulation two by two (left, right); an
-// odd last view is not ticked.
-void TickViewPairs(CKSimulation& simulation, const std::vector<CWnd*>& views);
+struct CKViewPair {
+    CWnd* left;
+    CWnd* right;
+};
+
+// The views that a timer message draws into: the first two of the list, the left pane and then the
+// right one. With fewer than two there is no pair, and the message is not ticked.
+std::optional<CKViewPair> TickedViews(const std::vector<CWnd*>& views);
 
 // The left eye when an even number of views precede `window` in the list (all of them when it is not
 // there), else the right eye: the first view, the left pane, shows the left eye.

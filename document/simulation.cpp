@@ -42,6 +42,7 @@ void CKSimulation::Commit(Installation& next) noexcept {
     current.Swap(next.current);
     leftColors.Swap(next.leftColors);
     rightColors.Swap(next.rightColors);
+    ++bodiesGeneration;
 }
 
 void CKSimulation::SetBodies(const CKBodyList& list) {
@@ -184,6 +185,24 @@ void CKSimulation::Tick(CWnd* left, CWnd* right) {
         ~BusyScope() { flag = FALSE; }
     } scope(busy);
     current.Tick();
+    CountAndDraw(left, right);
+}
+
+void CKSimulation::CountAndDraw(CWnd* left, CWnd* right) {
     if (timer.CountTick())
         DrawFrame(left, right);
+}
+
+std::shared_ptr<CKTickJob> CKSimulation::BeginTick() const {
+    return std::make_shared<CKTickJob>(current, bodiesGeneration);
+}
+
+BOOL CKSimulation::FinishTick(CKTickJob& job, CWnd* left, CWnd* right) {
+    if (job.generation != bodiesGeneration)
+        return FALSE;
+    if (job.failure)
+        std::rethrow_exception(job.failure);
+    current.Swap(job.bodies);
+    CountAndDraw(left, right);
+    return TRUE;
 }

@@ -4,6 +4,11 @@
 // document file (.Kvi) and the text data file, advances the run one timer message at a time and draws
 // the bodies into the two views, fully (a repaint) or incrementally (a drawing pass of the run).
 //
+// A timer message can also be handled in two halves, so that its integration runs on another thread:
+// BeginTick copies the current bodies into a job, the job is computed elsewhere, and FinishTick puts
+// the result in place and draws. Every installation of bodies (SetBodies, a load, an import) starts a
+// new generation, so a job begun before one is recognised and dropped.
+//
 // Invariant after every installation, load and import: `current` and `initial` hold the same number
 // of bodies n, and both colour tables hold n + 1 markers (the last for the centre of mass).
 #pragma once
@@ -11,9 +16,12 @@
 #include "display/screen.h"
 #include "document/color_table.h"
 #include "document/draw_mode.h"
+#include "document/tick_job.h"
 #include "document/timer_settings.h"
 #include "model/body_list.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 class CDC;
@@ -51,6 +59,16 @@ public:
     // One timer message: an integrator tick, and a drawing pass on every `ticks`-th message.
     void Tick(CWnd* left, CWnd* right);
 
+    // The integration of a timer message on a copy of the current bodies; std::bad_alloc when the
+    // copy cannot be had. `busy` is the caller's to set while the job is out.
+    std::shared_ptr<CKTickJob> BeginTick() const;
+    // The rest of the timer message once the job is computed: its bodies become the current ones,
+    // the message is counted and, on every `ticks`-th, drawn. A job that failed rethrows its failure
+    // and a job of an earlier generation is dropped (FALSE); either way nothing changes.
+    BOOL FinishTick(CKTickJob& job, CWnd* left, CWnd* right);
+    // Changes with every installation of bodies.
+    std::uint64_t BodiesGeneration() const { return bodiesGeneration; }
+
     CKBodyList current;
     CKBodyList initial;
     CKScreen screen;
@@ -67,10 +85,14 @@ private:
     struct Installation;
     Installation Prepare(const CKBodyList& list) const;
     void Commit(Installation& installation) noexcept;
+    // The rest of a timer message after its integrator tick.
+    void CountAndDraw(CWnd* left, CWnd* right);
 
     // Draws the markers of one table for one eye: Plot for a repaint, MoveTo for a pass of the run.
     template <typename Mark>
     void DrawMarkers(CKColorTable& table, const std::optional<CKVector3>& reference, Eye eye, Mark mark);
     // Takes a loaded body list and colour table and the two plain fields, in the order of a load.
     void Install(const CKBodyList& bodies, const CKColorTable& colors, BYTE centerFlag, std::int32_t fixed);
+
+    std::uint64_t bodiesGeneration = 0;
 };

@@ -1,6 +1,7 @@
 // Starting the window program.
 #include "ui/app_run.h"
 
+#include "document/tick_thread.h"
 #include "platform/qt/file_names.h"
 #include "ui/app.h"
 #include "ui/app_options.h"
@@ -15,6 +16,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -27,6 +29,16 @@ void InstallQtTranslation(QApplication& application, QTranslator& translator) {
 // The test and screenshot options: such a run never goes to another instance.
 bool HasViewOptions(const CKAppOptions& options) {
     return options.start || !options.dumpDirectory.empty();
+}
+
+// The application from its start until its main window has closed.
+int RunApplication(QApplication& application, const CKAppOptions& options) {
+    CKApp app;
+    if (!app.InitApplication() || !app.InitInstance(options))
+        return 1;
+    if (HasViewOptions(options))
+        (new CKViewDump(*app.MainFrame(), options))->Begin();
+    return application.exec();
 }
 
 } // namespace
@@ -54,10 +66,13 @@ int RunWindowProgram(QApplication& application, const std::vector<std::string>& 
     InstallQtTranslation(application, translator);
     SetSystemValuesFromDesktop();
 
-    CKApp app;
-    if (!app.InitApplication() || !app.InitInstance(options))
-        return 1;
-    if (HasViewOptions(options))
-        (new CKViewDump(*app.MainFrame(), options))->Begin();
-    return application.exec();
+    const int status = RunApplication(application, options);
+    // Every window has closed and saved what it keeps. A tick still being integrated is of no use
+    // now, so the program ends without waiting for it, and without the destructors of the statics
+    // that the integration is using.
+    if (CKTickThread::Instance().Busy()) {
+        std::fflush(nullptr);
+        std::quick_exit(status);
+    }
+    return status;
 }

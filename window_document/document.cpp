@@ -2,18 +2,28 @@
 #include "window_document/document.h"
 
 #include "document/run_loop.h"
+#include "document/tick_thread.h"
 #include "platform/core/archive.h"
 #include "platform/qt/frame_window.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/view.h"
+#include "window_document/tick_mailbox.h"
 
 #include <new>
 
-CKDocument::CKDocument() {
+CKDocument::CKDocument()
+    : tickMailbox(std::make_shared<CKTickMailbox>(tickReceiver)),
+      run(simulation, [this](std::shared_ptr<CKTickJob> job) {
+          CKTickThread::Instance().Post([job, mailbox = tickMailbox, this] {
+              job->Compute();
+              mailbox->Post([job, this] { OnTickComputed(job); });
+          });
+      }) {
     LoadTextFileName();
 }
 
 CKDocument::~CKDocument() {
+    tickMailbox->Close();
     StoreTextFileName();
 }
 
@@ -30,14 +40,30 @@ void CKDocument::OnCloseDocument() {
 }
 
 void CKDocument::OnTimerTick() {
+    const auto views = TickedViews(ViewWindows());
+    if (!views)
+        return;
     try {
-        TickViewPairs(simulation, ViewWindows());
+        run.OnTimerMessage(views->left, views->right);
     } catch (const std::bad_alloc&) {
-        PauseRun(simulation);
-        if (CMDIFrameWnd* main = AfxGetMainWnd())
-            main->UpdateCommandUI();
-        AfxMessageBox("ﾒﾓﾘが足りないため、実行を中断しました。", MB_OK | MB_ICONHAND);
+        StopForLackOfMemory();
     }
+}
+
+void CKDocument::OnTickComputed(const std::shared_ptr<CKTickJob>& job) {
+    const auto views = TickedViews(ViewWindows()).value_or(CKViewPair{nullptr, nullptr});
+    try {
+        run.OnComputed(job, views.left, views.right);
+    } catch (const std::bad_alloc&) {
+        StopForLackOfMemory();
+    }
+}
+
+void CKDocument::StopForLackOfMemory() {
+    PauseRun(simulation);
+    if (CMDIFrameWnd* main = AfxGetMainWnd())
+        main->UpdateCommandUI();
+    AfxMessageBox("ﾒﾓﾘが足りないため、実行を中断しました。", MB_OK | MB_ICONHAND);
 }
 
 void CKDocument::DrawView(CDC& dc) {

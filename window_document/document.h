@@ -1,7 +1,8 @@
 // CKDocument: one simulation as a document of the window program. It owns the CKSimulation, which
 // it saves and opens through the framework's serialization (the document file), and it connects the
-// simulation to the window: timer messages of the run go to the simulation with the document's
-// views in pairs, each view is repainted for its eye, and the commands that act on the simulation
+// simulation to the window: the run's timer messages are integrated on the integration thread and
+// the completed ticks drawn into the document's two views (threaded_run.h), each view is repainted
+// for its eye, and the commands that act on the simulation
 // are handled here: the view commands, start, pause, reset, the settings dialogs (which plug in
 // through document_dialogs.h) and the export and import of text data.
 //
@@ -12,12 +13,17 @@
 #pragma once
 
 #include "document/simulation.h"
+#include "document/threaded_run.h"
 #include "platform/qt/document.h"
 
+#include <QObject>
+
+#include <memory>
 #include <string>
 #include <vector>
 
 class CDC;
+class CKTickMailbox;
 class CWnd;
 
 class CKDocument : public CDocument {
@@ -31,7 +37,8 @@ public:
     void OnCloseDocument() override;
     BOOL OnCmdMsg(UINT id, CmdCall call, CCmdUI* ui) override;
 
-    // One timer message of the run. When memory runs out the run stops with a message.
+    // One timer message of the run: its integration starts on the integration thread unless a tick
+    // is out already. When memory runs out the run stops with a message.
     void OnTimerTick();
     // Repaints the view that dc belongs to, for that view's eye.
     void DrawView(CDC& dc);
@@ -50,6 +57,9 @@ public:
 
 private:
     std::vector<CWnd*> ViewWindows() const;
+    // A tick that the integration thread computed, back on the interface thread.
+    void OnTickComputed(const std::shared_ptr<CKTickJob>& job);
+    void StopForLackOfMemory();
     // TextFileName() from the settings and back; nothing stored leaves the name as it is.
     static void LoadTextFileName();
     static void StoreTextFileName();
@@ -71,4 +81,9 @@ private:
     void OnUpdateRunRule(CCmdUI& ui);
 
     static const CommandEntry<CKDocument> kCommands[];
+
+    // The computed ticks come back through the mailbox to this object, on the interface thread.
+    QObject tickReceiver;
+    std::shared_ptr<CKTickMailbox> tickMailbox;
+    CKThreadedRun run;
 };

@@ -21,8 +21,10 @@ struct Running {
     FakeWindow frame;
     FakeWindow left;
     FakeWindow right;
-    std::vector<CWnd*> views{&left, &right};
     CKSimulation simulation;
+
+    // One timer message ticked in place, as the batch mode ticks.
+    void Message() { simulation.Tick(&left, &right); }
 };
 
 } // namespace
@@ -34,7 +36,7 @@ TEST(RunLoop, FourTicksPerIntervalDrawOnceInFourMessages) {
     ASSERT_TRUE(run.simulation.timer.IsRunning());
     EXPECT_EQ(run.frame.TimerId(), 100u);
     for (int message = 1; message <= 4; ++message) {
-        TickViewPairs(run.simulation, run.views);
+        run.Message();
         EXPECT_EQ(run.simulation.current.targetTime, 0.5 * message);
         EXPECT_EQ(run.left.contexts, message == 4 ? 1 : 0);
         EXPECT_EQ(run.right.contexts, message == 4 ? 1 : 0);
@@ -44,11 +46,11 @@ TEST(RunLoop, FourTicksPerIntervalDrawOnceInFourMessages) {
 TEST(RunLoop, AMessageDuringATickIsIgnored) {
     Running run;
     run.simulation.busy = TRUE;
-    TickViewPairs(run.simulation, run.views);
+    run.Message();
     EXPECT_EQ(run.simulation.current.targetTime, 0.0);
     EXPECT_EQ(run.left.contexts, 0);
     run.simulation.busy = FALSE;
-    TickViewPairs(run.simulation, run.views);
+    run.Message();
     EXPECT_EQ(run.simulation.current.targetTime, 0.5);
     EXPECT_FALSE(run.simulation.busy);
 }
@@ -57,16 +59,16 @@ TEST(RunLoop, PauseThenStartRestartsTheCount) {
     Running run;
     run.simulation.timer.ticks = 3;
     StartRun(run.simulation, &run.frame);
-    TickViewPairs(run.simulation, run.views);
-    TickViewPairs(run.simulation, run.views);
+    run.Message();
+    run.Message();
     PauseRun(run.simulation);
     EXPECT_FALSE(run.simulation.timer.IsRunning());
     EXPECT_EQ(run.frame.TimerId(), 0u);
     StartRun(run.simulation, &run.frame);
-    TickViewPairs(run.simulation, run.views);
-    TickViewPairs(run.simulation, run.views);
+    run.Message();
+    run.Message();
     EXPECT_EQ(run.left.contexts, 0); // two messages after the restart: no pass yet
-    TickViewPairs(run.simulation, run.views);
+    run.Message();
     EXPECT_EQ(run.left.contexts, 1);
     EXPECT_EQ(run.simulation.current.targetTime, 2.5); // integration went on from where it was
 }
@@ -83,21 +85,26 @@ TEST(RunLoop, StartWithoutAFrameChangesNothing) {
 TEST(RunLoop, ViewsWithoutWindowOrContextAreSkipped) {
     Running run;
     run.left.exists = false;
-    TickViewPairs(run.simulation, run.views);
+    run.Message();
     EXPECT_EQ(run.left.contexts, 0);
     EXPECT_EQ(run.right.contexts, 1);
     run.left.exists = true;
     run.right.refuseContext = true;
-    TickViewPairs(run.simulation, run.views);
+    run.Message();
     EXPECT_EQ(run.left.contexts, 1);
     EXPECT_EQ(run.right.contexts, 2);
-    // An odd last view is not ticked.
-    FakeWindow third;
-    std::vector<CWnd*> three{&run.left, &run.right, &third};
-    const double before = run.simulation.current.targetTime;
-    TickViewPairs(run.simulation, three);
-    EXPECT_EQ(run.simulation.current.targetTime, before + 0.5);
-    EXPECT_EQ(third.contexts, 0);
+}
+
+TEST(RunLoop, AMessageDrawsIntoTheFirstTwoViews) {
+    FakeWindow a, b, c;
+    EXPECT_FALSE(TickedViews({}));
+    EXPECT_FALSE(TickedViews({&a}));
+    for (const std::vector<CWnd*>& views : {std::vector<CWnd*>{&a, &b}, std::vector<CWnd*>{&a, &b, &c}}) {
+        const auto pair = TickedViews(views);
+        ASSERT_TRUE(pair);
+        EXPECT_EQ(pair->left, &a);
+        EXPECT_EQ(pair->right, &b);
+    }
 }
 
 TEST(RunLoop, EyeComesFromThePlaceInTheViewList) {
@@ -158,7 +165,7 @@ TEST(RunLoop, TrailsStayAndMovingDotsAreErased) {
     run.simulation.current.bodies[0].SetVelocity({2.0 / 512, 0, 0});
     run.simulation.current.ResetRun();
     for (int i = 0; i < 4; ++i)
-        TickViewPairs(run.simulation, run.views);
+        run.Message();
     // Three moving passes (the first tick moves nothing) take the dot to x 515 and leave nothing behind.
     EXPECT_EQ(run.simulation.leftColors.markers[0].lastPoint, (POINT{515, 384}));
     EXPECT_EQ(run.left.Image().GetPixel(512, 384), 0xFFFFFFu);
@@ -166,7 +173,7 @@ TEST(RunLoop, TrailsStayAndMovingDotsAreErased) {
 
     run.simulation.leftColors.SetTrail(TRUE);
     run.simulation.rightColors.SetTrail(TRUE);
-    TickViewPairs(run.simulation, run.views);
+    run.Message();
     EXPECT_EQ(run.left.Image().GetPixel(515, 384), RGB(255, 0, 0)); // the old dot stays as a trail
     EXPECT_EQ(run.left.Image().GetPixel(517, 384), RGB(255, 0, 0));
 }

@@ -1,6 +1,7 @@
 // The application fixture.
 #include "tests/ui/app/app_fixture.h"
 
+#include "document/tick_thread.h"
 #include "platform/core/device_context.h"
 #include "platform/qt/doc_template.h"
 #include "res/resource_ids.h"
@@ -42,6 +43,8 @@ CKApp& AppTest::Start(const CKAppOptions& options) {
 void AppTest::Stop() {
     app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A tick of a closed window may still be integrating; the next test must not meet it.
+    WaitForTicks();
 }
 
 CKChildFrame& AppTest::ActiveChild() {
@@ -75,6 +78,11 @@ bool AppTest::Enabled(UINT id) {
 void AppTest::Wait(int milliseconds) {
     QTest::qWait(milliseconds);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void AppTest::WaitForTicks() {
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CKTickThread::Instance().Busy(); }));
+    QCoreApplication::processEvents();
 }
 
 std::string AppTest::PathOf(const char* name) const {

@@ -45,6 +45,8 @@ protected:
     bool Enabled(UINT id);
     // Lets queued events, timers and deferred deletions run for the given time.
     static void Wait(int milliseconds);
+    // Waits until the integration thread has no tick left and every computed tick has come back.
+    static void WaitForTicks();
 
     // The active document's views: a full repaint of a view of this size for the eye, drawn apart
     // from the window; a run until the right pane has had `passes` drawing passes, then paused.

@@ -1,13 +1,23 @@
 // The run in the window program: what a run enables, where its timer messages go, the window timer's
-// rules, closing a running document, and a run that meets the end of memory.
+// rules, closing a running document, a run that meets the end of memory, and the states of a run
+// interrupted by pauses, view commands and dialogs, which must be the batch mode's.
 #include "tests/ui/app/app_fixture.h"
 
+#include "document/random_objects.h"
+#include "document/simulation_files.h"
+#include "document/tick_thread.h"
 #include "model/integration_settings.h"
 #include "model/random.h"
 #include "platform/qt/window_timers.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
+#include "tests/document/archive_bytes.h"
 #include "tests/model/allocation_failure.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QProcess>
+#include <QTimer>
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -16,6 +26,7 @@
 
 #include <climits>
 #include <map>
+#include <random>
 
 namespace {
 
@@ -29,6 +40,26 @@ void InstallMovingBodies(CKDocument& document, UINT count = 4) {
 
 double Clock(const CKDocument& document) {
     return document.simulation.current.time;
+}
+
+// Timer messages applied since the bodies were installed: the clock's target advances by one unit
+// time a tick (halves, so the sum is exact).
+std::uint64_t Ticks(const CKDocument& document) {
+    const CKBodyList& bodies = document.simulation.current;
+    return std::uint64_t(bodies.targetTime / bodies.unitTime);
+}
+
+// Cancels the next modal dialog as soon as it is on the screen.
+void CancelTheNextDialog(bool& seen) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            seen = true;
+            dialog->reject();
+            poll->deleteLater();
+        }
+    });
+    poll->start(5);
 }
 
 using WindowRun = AppTest;
@@ -149,6 +180,67 @@ TEST_F(WindowRun, RunningOutOfMemoryStopsTheRunWithAMessage) {
     EXPECT_EQ(Clock(document), 0.0);
     EXPECT_TRUE(Enabled(ID_SETTINGS_START));
     EXPECT_FALSE(Enabled(ID_SETTINGS_PAUSE));
+}
+
+TEST_F(WindowRun, PausesViewCommandsAndDialogsLeaveTheStatesOfTheBatchMode) {
+    constexpr UINT kBodies = 40;
+    constexpr std::uint32_t kSeed = 1234;
+    constexpr std::uint64_t kTicksWanted = 30;
+    Start();
+    CKDocument& document = ActiveDocument();
+    // The bodies of "--random 40 --seed 1234", as the random objects command installs them.
+    TheRandom().Seed(kSeed);
+    InstallRandomBodies(document.simulation, CKBodyList(kBodies, 1.0, 1.0, 1.0), 4);
+
+    const UINT viewCommands[] = {ID_VIEW_ZOOM_IN, ID_VIEW_SHIFT_LEFT, ID_VIEW_APPROACH, ID_VIEW_RECEDE};
+    std::mt19937 schedule(99);
+    bool aboutSeen = false;
+    bool objectsSeen = false;
+    Trigger(ID_SETTINGS_START);
+    std::uint64_t seen = 0;
+    while (Ticks(document) < kTicksWanted || !aboutSeen || !objectsSeen) {
+        ASSERT_GE(Ticks(document), seen); // a run never goes back
+        seen = Ticks(document);
+        Wait(int(schedule() % 15));
+        const bool running = document.simulation.timer.IsRunning();
+        switch (schedule() % 8) {
+        case 0:
+            Trigger(running ? ID_SETTINGS_PAUSE : ID_SETTINGS_START);
+            break;
+        case 1:
+        case 2:
+            Trigger(viewCommands[schedule() % std::size(viewCommands)]);
+            break;
+        case 3:
+            // The about box during the run, the objects dialog (disabled while running) in a pause.
+            if (running && !aboutSeen) {
+                CancelTheNextDialog(aboutSeen);
+                Trigger(ID_APP_ABOUT);
+            } else if (!running && !objectsSeen) {
+                CancelTheNextDialog(objectsSeen);
+                Trigger(ID_SETTINGS_OBJECTS);
+            }
+            break;
+        default:
+            if (!running)
+                Trigger(ID_SETTINGS_START);
+        }
+    }
+    Trigger(ID_SETTINGS_PAUSE);
+    WaitForTicks();
+    const std::uint64_t ticks = Ticks(document);
+    ASSERT_GE(ticks, kTicksWanted);
+
+    const std::string batchFile = PathOf("batch.Kvi");
+    QProcess batch;
+    batch.start(KOVI_PROGRAM,
+                {"--batch", "--random", QString::number(kBodies), "--seed", QString::number(kSeed), "--ticks",
+                 QString::number(ticks), "--out", QString::fromStdString(batchFile)});
+    ASSERT_TRUE(batch.waitForFinished(60000));
+    ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+    CKSimulation batchRun;
+    LoadDocumentFile(batchRun, batchFile);
+    EXPECT_EQ(Stored(document.simulation.current), Stored(batchRun.current)) << ticks << " ticks";
 }
 
 // An object that counts the timer events of each window timer set on it.
