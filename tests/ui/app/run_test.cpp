@@ -171,7 +171,8 @@ TEST_F(WindowRun, RunningOutOfMemoryStopsTheRunWithAMessage) {
     Trigger(ID_SETTINGS_START);
     {
         const AllocationFailure noMatrix(4'000'000);
-        Wait(60);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !messages.shown.empty(); }));
+        WaitForTicks();
     }
     SetIntegrationPath(path);
     EXPECT_FALSE(document.simulation.timer.IsRunning());
