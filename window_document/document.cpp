@@ -40,20 +40,20 @@ void CKDocument::OnCloseDocument() {
 }
 
 void CKDocument::OnTimerTick() {
-    const auto views = TickedViews(ViewWindows());
-    if (!views)
+    const auto pair = TickedViews(ViewWindows());
+    if (!pair)
         return;
     try {
-        run.OnTimerMessage(views->left, views->right);
+        run.OnTimerMessage(pair->left, pair->right);
     } catch (const std::bad_alloc&) {
         StopForLackOfMemory();
     }
 }
 
 void CKDocument::OnTickComputed(const std::shared_ptr<CKTickJob>& job) {
-    const auto views = TickedViews(ViewWindows()).value_or(CKViewPair{nullptr, nullptr});
+    const auto pair = TickedViews(ViewWindows()).value_or(CKViewPair{nullptr, nullptr});
     try {
-        run.OnComputed(job, views.left, views.right);
+        run.OnComputed(job, pair.left, pair.right);
     } catch (const std::bad_alloc&) {
         StopForLackOfMemory();
     }

@@ -11,7 +11,7 @@
 #include "platform/qt/window_timers.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
-#include "tests/document/archive_bytes.h"
+#include "tests/support/archive_bytes.h"
 #include "tests/model/allocation_failure.h"
 
 #include <QApplication>
