@@ -129,10 +129,22 @@ void CDialog::reject() {
     OnCancel();
 }
 
+void CDialog::SetFirstFocus() {
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this))
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            edit->selectAll();
+        return;
+    }
+}
+
 void CDialog::showEvent(QShowEvent* event) {
     if (!initialized && !event->spontaneous()) {
         initialized = true;
-        OnInitDialog();
+        if (OnInitDialog())
+            SetFirstFocus();
     }
     QDialog::showEvent(event);
 }

@@ -49,7 +49,8 @@ public:
     // kept inside the screen's available geometry.
     void CenterWindow();
 
-    // Fills the controls from the members; TRUE lets the first control take the focus.
+    // Fills the controls from the members; TRUE lets the first control take the focus, an edit
+    // control with its whole text selected (so that typing replaces it).
     virtual BOOL OnInitDialog();
 
     // Connects a notification of a control to handler, which does not run while the data exchange does.
@@ -71,6 +72,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The first control of the tab order that can take the focus gets it.
+    void SetFirstFocus();
+
     UINT templateId;
     std::vector<std::pair<int, QPointer<QWidget>>> controls;
     bool initialized = false;

@@ -204,6 +204,24 @@ TEST_P(LaidOut, TabsThroughTheTemplatesTabStopsInOrder) {
     EXPECT_EQ(tabbed, expected);
 }
 
+// As the dialog opens, the first tab stop has the focus; an edit has its whole text selected, so that
+// what the user types replaces it.
+TEST_P(LaidOut, OpensWithTheFirstTabStopFocusedAndItsTextSelected) {
+    const auto first =
+        std::find_if(dialogTemplate->controls.begin(), dialogTemplate->controls.end(),
+                     [](const DialogControl& c) { return !IsStatic(c.type) && (c.style & WS_TABSTOP); });
+    ASSERT_NE(first, dialogTemplate->controls.end());
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, dialog->GetDlgItem(first->id));
+    auto* edit = qobject_cast<QLineEdit*>(focused);
+    if (!edit)
+        return;
+    ASSERT_FALSE(edit->text().isEmpty());
+    EXPECT_EQ(edit->selectedText(), edit->text());
+    QTest::keyClicks(edit, "7");
+    EXPECT_EQ(edit->text(), "7");
+}
+
 // Checked before the dialog is shown: a push button with the focus becomes the default for a while.
 TEST_P(LaidOut, FollowsTheControlStyles) {
     CDialog bare(dialogTemplate->id, nullptr);
