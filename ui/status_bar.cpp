@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QStatusTipEvent>
 
 namespace {
 
@@ -27,6 +29,13 @@ bool IsOn(UINT id, const LockKeyState& keys) {
     default:
         return false;
     }
+}
+
+// A command without a prompt is highlighted in the open menu.
+bool PromptlessItemHighlighted() {
+    const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const QAction* item = menu ? menu->activeAction() : nullptr;
+    return item && !item->isSeparator() && !item->menu() && item->statusTip().isEmpty();
 }
 
 } // namespace
@@ -69,6 +78,17 @@ void CKStatusBar::UpdateIndicators() {
 
 bool CKStatusBar::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::StatusTip:
+        if (watched == window() && messagePane)
+            messagePane->setText(static_cast<QStatusTipEvent*>(event)->tip().isEmpty() &&
+                                         PromptlessItemHighlighted()
+                                     ? QString()
+                                     : ResourceText(res::AFX_IDS_IDLEMESSAGE));
+        break;
+    case QEvent::Hide:
+        if (qobject_cast<QMenu*>(watched) && messagePane)
+            messagePane->setText(ResourceText(res::AFX_IDS_IDLEMESSAGE));
+        break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ApplicationActivate:

@@ -1,5 +1,6 @@
 // The main frame's status bar: the message pane, which shows the idle text "ﾚﾃﾞｨ" and, while a
-// menu item or tool bar button is under the pointer, that command's prompt; then one pane per
+// menu item or tool bar button is under the pointer, that command's prompt (nothing for a command
+// without one, until the menu closes); then one pane per
 // indicator (CAP, NUM, SCRL), which shows its text while its lock key is on. The indicators are
 // brought up to date by every key press and release in the application and whenever it is
 // activated.

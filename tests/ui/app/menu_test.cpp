@@ -180,6 +180,22 @@ TEST_F(Menus, MessagePaneShowsThePromptUnderThePointerAndOtherwiseReady) {
     EXPECT_EQ(bar.MessageText(), QString("中断"));
     bar.clearMessage();
     EXPECT_EQ(bar.MessageText(), QString("ﾚﾃﾞｨ"));
+    // A highlighted item without a prompt leaves the pane empty; the closed menu brings back the idle text.
+    QAction* view = nullptr;
+    for (QAction* popup : Frame().menuBar()->actions())
+        if (popup->text() == "表示(&V)")
+            view = popup;
+    ASSERT_NE(view, nullptr);
+    QMenu* menu = view->menu();
+    menu->popup(QPoint(0, 0));
+    for (const auto& [id, shown] :
+         {std::pair{ID_VIEW_SHIFT_LEFT, ""}, std::pair{ID_VIEW_ZOOM_IN, "表示:拡大"},
+          std::pair{ID_VIEW_SHIFT_LEFT, ""}}) {
+        menu->setActiveAction(Frame().Action(id));
+        EXPECT_EQ(bar.MessageText(), QString(shown)) << id;
+    }
+    menu->hide();
+    EXPECT_EQ(bar.MessageText(), QString("ﾚﾃﾞｨ"));
     // The message pane, then CAP, NUM and SCRL, each wide enough for its text.
     const QList<QLabel*> panes = bar.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(panes.size(), 4);
