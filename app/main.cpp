@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #ifdef KOVI_WITH_GUI
 #include "ui/app_options.h"
 #include "ui/app_run.h"
+#include "ui/window_system.h"
 
 #include <QApplication>
 #endif
@@ -28,12 +30,9 @@ int main(int argc, char** argv) {
             std::fputs(AppUsage().c_str(), stdout);
             return 0;
         }
-    QApplication application(argc, argv); // takes Qt's own options (-platform, -style) out of argv
-    QApplication::setApplicationName("Kovi");
-    QApplication::setApplicationDisplayName("Kovi");
-    QApplication::setOrganizationName("Tavren");
-    QApplication::setDesktopFileName("kovi");
-    return RunWindowProgram(application, std::vector<std::string>(argv + 1, argv + argc));
+    // Takes Qt's own options (-platform, -style) out of argv; without a display the program ends here.
+    const std::unique_ptr<QApplication> application = ConnectToWindowSystem(argc, argv);
+    return RunWindowProgram(*application, std::vector<std::string>(argv + 1, argv + argc));
 #else
     std::fprintf(stderr, "kovi: built without the window program; use --batch\n");
     return 2;
