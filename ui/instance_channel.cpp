@@ -1,11 +1,18 @@
 // The local socket between a second launch and the running instance.
 #include "ui/instance_channel.h"
 
+#include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <algorithm>
+
+#include <unistd.h>
 
 namespace {
 
@@ -13,6 +20,8 @@ constexpr qint64 kMaxRequest = 1 << 20;
 constexpr int kProbeMilliseconds = 500;
 const QByteArray kEnd = "\n\n";
 const QByteArray kAnswer = "OK\n";
+// A socket's path must fit the address of a local socket (108 bytes with its end).
+constexpr qsizetype kMaxSocketPath = 100;
 
 QStringList ParseRequest(const QByteArray& request) {
     QStringList files;
@@ -33,23 +42,45 @@ CKInstanceChannel::CKInstanceChannel(QObject* parent) : QObject(parent), server(
 
 CKInstanceChannel::~CKInstanceChannel() = default;
 
+QString CKInstanceChannel::DisplayScope(const QString& platform, const QString& x11, const QString& wayland) {
+    if (platform == "xcb") {
+        const qsizetype colon = x11.lastIndexOf(':');
+        const qsizetype dot = colon < 0 ? -1 : x11.indexOf('.', colon);
+        return dot > colon ? x11.left(dot) : x11;
+    }
+    if (platform.startsWith("wayland"))
+        return "wayland:" + (wayland.isEmpty() ? QString("wayland-0") : wayland);
+    return platform;
+}
+
 QString CKInstanceChannel::ServerName() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/kovi-instance";
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString scope = QString::number(getuid()) + '-' +
+                          DisplayScope(QGuiApplication::platformName(), qEnvironmentVariable("DISPLAY"),
+                                       qEnvironmentVariable("WAYLAND_DISPLAY"));
+    const QString readable = folder + "/kovi-instance-" + QString::fromLatin1(QUrl::toPercentEncoding(scope));
+    if (readable.toLocal8Bit().size() <= kMaxSocketPath)
+        return readable;
+    return folder + "/kovi-instance-" +
+           QString::fromLatin1(QCryptographicHash::hash(scope.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
 bool CKInstanceChannel::HandOver(const QStringList& files, int timeout) {
+    QElapsedTimer clock;
+    clock.start();
+    const auto left = [&] { return int(std::max<qint64>(0, timeout - clock.elapsed())); };
     QLocalSocket socket;
     socket.connectToServer(ServerName());
-    if (!socket.waitForConnected(timeout))
+    if (!socket.waitForConnected(left()))
         return false;
     QByteArray request;
     for (const QString& file : files)
         request += QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded() + '\n';
     socket.write(request + '\n');
-    if (!socket.waitForBytesWritten(timeout))
+    if (!socket.waitForBytesWritten(left()))
         return false;
     QByteArray answer;
-    while (!answer.contains('\n') && socket.waitForReadyRead(timeout))
+    while (!answer.contains('\n') && left() > 0 && socket.waitForReadyRead(left()))
         answer += socket.readAll();
     return answer == kAnswer;
 }

@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QMimeData>
 #include <QPalette>
 #include <QScreen>
@@ -196,6 +198,41 @@ TEST_F(Startup, WithoutARunningInstanceNothingIsHandedOver) {
         QTest::qWait(10);
     secondLaunch.join();
     EXPECT_TRUE(handedOver);
+}
+
+// An instance that takes the connection but never answers (its event loop is stuck): the launch
+// gives up after the hand-over time instead of waiting on it, and then starts on its own.
+TEST_F(Startup, AnInstanceThatDoesNotAnswerDoesNotHoldUpANewLaunch) {
+    MakeFiles();
+    QLocalServer stuck;
+    ASSERT_TRUE(stuck.listen(CKInstanceChannel::ServerName()));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(CKInstanceChannel::HandOver({QString::fromStdString(document)}));
+    EXPECT_LT(clock.elapsed(), 3 * CKInstanceChannel::kHandOverMilliseconds);
+    Start();
+    EXPECT_EQ(DocumentCount(), 1u);
+}
+
+// One channel per user and display: the screen number of an X display names the same display.
+TEST(InstanceChannel, IsScopedToTheDisplay) {
+    const struct {
+        const char* platform;
+        const char* x11;
+        const char* wayland;
+        const char* scope;
+    } cases[] = {
+        {"xcb", ":1", "", ":1"},
+        {"xcb", ":1.0", "wayland-1", ":1"},
+        {"xcb", "localhost:10.2", "", "localhost:10"},
+        {"xcb", "host.example:0", "", "host.example:0"},
+        {"wayland", ":1", "wayland-1", "wayland:wayland-1"},
+        {"wayland", "", "", "wayland:wayland-0"},
+        {"offscreen", ":1", "", "offscreen"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CKInstanceChannel::DisplayScope(c.platform, c.x11, c.wayland).toStdString(), c.scope)
+            << c.platform << " " << c.x11;
 }
 
 } // namespace
