@@ -6,19 +6,31 @@
 // view size. Each dialog is opened through its command (--dump-dialog) and must be on the screen over
 // the main window.
 //
+// The titles of the windows are read from the X server as a window manager reads them, the
+// launches of a user on two displays (a second X server of the test's own) each show their own
+// window, and without a display the program says so.
+//
 // The program is the built kovi, or the one named by KOVI_E2E_PROGRAM (the installed copy).
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "tests/e2e/x_window.h"
+
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -94,6 +106,78 @@ bool Contains(const QImage& whole, const QImage& part) {
     return false;
 }
 
+constexpr int kWaitMilliseconds = 60000;
+
+// A connection to an X server, closed at the end.
+struct XConnection {
+    explicit XConnection(const QByteArray& name) : display(XOpenDisplay(name.constData())) {}
+    ~XConnection() {
+        if (display)
+            XCloseDisplay(display);
+    }
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+
+    // The titles of the process's top-level windows that are on the screen, as the X server holds them.
+    std::vector<XTitle> Titles(qint64 pid) const {
+        std::vector<XTitle> titles;
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+            return titles;
+        for (unsigned i = 0; i < count; ++i) {
+            XWindowAttributes attributes{};
+            if (ProcessOf(display, children[i]) == pid &&
+                XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+                titles.push_back(TitleOf(display, children[i]));
+        }
+        if (children)
+            XFree(children);
+        return titles;
+    }
+
+    // Waits until the process shows exactly one window with the title.
+    bool Shows(qint64 pid, const std::string& title) const {
+        const QDeadlineTimer deadline(kWaitMilliseconds);
+        while (!deadline.hasExpired()) {
+            if (Titles(pid) == std::vector<XTitle>{{title, title}})
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    Display* display;
+};
+
+// An X server of the test's own, on the first free display.
+class XServer {
+public:
+    XServer() {
+        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
+        QByteArray number;
+        while (!number.contains('\n') && server.waitForReadyRead(kWaitMilliseconds))
+            number += server.readAllStandardOutput();
+        if (!number.trimmed().isEmpty())
+            name = ":" + number.trimmed();
+    }
+    ~XServer() {
+        server.terminate();
+        if (!server.waitForFinished(5000))
+            server.kill();
+        server.waitForFinished();
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    QByteArray name; // empty when the server did not start
+
+private:
+    QProcess server;
+};
+
 class WindowProgram : public testing::Test {
 protected:
     WindowProgram() {
@@ -103,28 +187,53 @@ protected:
 
     QString Path(const QString& name) const { return folder.filePath(name); }
 
-    // Runs kovi with its own settings and runtime folders; the exit status, or -1 when it hung.
-    int Kovi(const QStringList& args, const std::map<QString, QString>& extraEnvironment = {}) {
-        QProcess kovi;
+    // kovi's environment: its own settings and runtime folders, on the display the test runs under.
+    QProcessEnvironment Environment(const std::map<QString, QString>& extraEnvironment = {}) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const auto& [name, value] : extraEnvironment)
             environment.insert(name, value);
         environment.insert("KOVI_REGISTRY_FILE", Path("registry.txt"));
         environment.insert("XDG_RUNTIME_DIR", Path("run"));
+        environment.insert("XDG_CONFIG_HOME", Path("config"));
         environment.remove("QT_QPA_PLATFORM");
         // The desktop libraries that Qt loads on X11 (the message bus among them) keep buffers to the
         // end of the process, and not always with a stack that a suppression can name; the program's
         // own memory is checked for leaks by the unit tests, so this child runs without the check.
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        return environment;
+    }
+
+    // Starts kovi without waiting for it; it is killed at the end of the test.
+    QProcess& Launch(const QStringList& args, const QProcessEnvironment& environment) {
+        auto& kovi = *launched.emplace_back(std::make_unique<QProcess>());
         kovi.setProcessEnvironment(environment);
         kovi.setProcessChannelMode(QProcess::ForwardedChannels);
         kovi.start(qEnvironmentVariable("KOVI_E2E_PROGRAM", KOVI_PROGRAM), args);
-        if (!kovi.waitForFinished(60000)) {
+        EXPECT_TRUE(kovi.waitForStarted());
+        return kovi;
+    }
+
+    // The exit status of a kovi that was started, or -1 when it hung.
+    static int ExitStatus(QProcess& kovi) {
+        if (!kovi.waitForFinished(kWaitMilliseconds)) {
             kovi.kill();
             kovi.waitForFinished();
             return -1;
         }
         return kovi.exitStatus() == QProcess::NormalExit ? kovi.exitCode() : -1;
+    }
+
+    // Runs kovi to its end; the exit status, or -1 when it hung.
+    int Kovi(const QStringList& args, const std::map<QString, QString>& extraEnvironment = {}) {
+        return ExitStatus(Launch(args, Environment(extraEnvironment)));
+    }
+
+    ~WindowProgram() override {
+        for (const auto& kovi : launched)
+            if (kovi->state() != QProcess::NotRunning) {
+                kovi->kill();
+                kovi->waitForFinished();
+            }
     }
 
     QImage Load(const QString& name) {
@@ -153,6 +262,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    std::vector<std::unique_ptr<QProcess>> launched;
 };
 
 TEST_F(WindowProgram, RunsADocumentAndShowsItAsAStereoPair) {
@@ -286,6 +396,57 @@ TEST_F(WindowProgram, AnswersUsageQuestionsWithoutAWindow) {
     EXPECT_EQ(Kovi({"--help"}), 0);
     EXPECT_EQ(Kovi({"--show=sideways"}), 2);
     EXPECT_EQ(Kovi({"--no-such-option"}), 2);
+}
+
+// One user on two displays: each launch shows its own window on its own display; a launch on the
+// first display again hands its file to the instance there. The titles are exactly the program's.
+TEST_F(WindowProgram, ShowsAWindowOfItsOwnOnEachDisplay) {
+    const XServer second;
+    ASSERT_FALSE(second.name.isEmpty()) << "no second X server";
+    const XConnection first(qgetenv("DISPLAY"));
+    const XConnection other(second.name);
+    ASSERT_TRUE(first.display && other.display);
+    const QString document = Path("x.Kvi");
+    const QString another = Path("y.Kvi");
+    ASSERT_EQ(Kovi({"--batch", "--out", document}), 0);
+    ASSERT_EQ(Kovi({"--batch", "--out", another}), 0);
+
+    QProcess& onFirst = Launch({}, Environment());
+    ASSERT_TRUE(first.Shows(onFirst.processId(), "Kovi - Kovi1"))
+        << testing::PrintToString(first.Titles(onFirst.processId()));
+
+    QProcessEnvironment secondDisplay = Environment();
+    secondDisplay.insert("DISPLAY", QString::fromLatin1(second.name));
+    QProcess& onSecond = Launch({document}, secondDisplay);
+    EXPECT_TRUE(other.Shows(onSecond.processId(), "Kovi - x.Kvi"));
+    EXPECT_EQ(onSecond.state(), QProcess::Running);
+
+    QProcess& handingOver = Launch({another}, Environment());
+    EXPECT_EQ(ExitStatus(handingOver), 0);
+    EXPECT_TRUE(first.Shows(onFirst.processId(), "Kovi - y.Kvi"));
+    EXPECT_EQ(other.Titles(onSecond.processId()), (std::vector<XTitle>{{"Kovi - x.Kvi", "Kovi - x.Kvi"}}));
+}
+
+TEST_F(WindowProgram, WithoutADisplaySaysSoInOneLine) {
+    for (const char* display : {"", ":4095"}) {
+        SCOPED_TRACE(display);
+        QProcessEnvironment environment = Environment();
+        environment.remove("WAYLAND_DISPLAY");
+        if (*display)
+            environment.insert("DISPLAY", display);
+        else
+            environment.remove("DISPLAY");
+        QProcess kovi;
+        kovi.setProcessEnvironment(environment);
+        kovi.start(qEnvironmentVariable("KOVI_E2E_PROGRAM", KOVI_PROGRAM), {Path("x.Kvi")});
+        ASSERT_TRUE(kovi.waitForFinished(kWaitMilliseconds));
+        EXPECT_EQ(kovi.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(kovi.exitCode(), 1);
+        const QByteArray said = kovi.readAllStandardError();
+        EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+        EXPECT_TRUE(said.startsWith("kovi: ")) << said.toStdString();
+        EXPECT_TRUE(said.contains("--batch")) << said.toStdString();
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 // goes on (it must go on under the file dialog and after it); then a pause and the import of that
 // file, which must bring back the exported bodies and repaint the views without their trails.
 #include "platform/qt/dialog.h"
+#include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "tests/platform/qt/support/recorders.h"
 #include "tests/platform/qt/support/registry_sandbox.h"
@@ -21,6 +22,7 @@
 #include "ui/registry_names.h"
 #include "ui/system_values.h"
 #include "ui/view.h"
+#include "ui/window_system.h"
 #include "window_document/document.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -51,6 +54,10 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "tests/e2e/x_window.h"
+
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -157,21 +164,25 @@ QByteArray FirstDataLine(const QByteArray& text) {
 
 class DocumentCommandsOnScreen : public testing::Test {
 protected:
-    DocumentCommandsOnScreen() : previousRuntime(qgetenv("XDG_RUNTIME_DIR")) {
-        // A runtime directory of the test's own, so that no other running Kovi is reached.
+    DocumentCommandsOnScreen()
+        : previousRuntime(qgetenv("XDG_RUNTIME_DIR")), previousConfig(qgetenv("XDG_CONFIG_HOME")) {
+        // Runtime and settings directories of the test's own, so that no other running Kovi is reached.
         qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     }
 
     ~DocumentCommandsOnScreen() override {
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qputenv("XDG_RUNTIME_DIR", previousRuntime);
+        qputenv("XDG_CONFIG_HOME", previousConfig);
     }
 
     // The program starts as the window program does: the desktop's system values, then the
     // application with a new document, shown on the screen.
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        NameApplication();
         SetSystemValuesFromDesktop();
         app = std::make_unique<CKApp>();
         ASSERT_TRUE(app->InitApplication());
@@ -312,7 +323,36 @@ protected:
 
 private:
     QTemporaryDir runtime;
+    QTemporaryDir config;
     QByteArray previousRuntime;
+    QByteArray previousConfig;
+};
+
+// A connection of the test's own to the X server, as a window manager has one.
+class XServerView {
+public:
+    XServerView() : display(XOpenDisplay(nullptr)) {}
+    ~XServerView() {
+        if (display)
+            XCloseDisplay(display);
+    }
+    XServerView(const XServerView&) = delete;
+    XServerView& operator=(const XServerView&) = delete;
+
+    bool IsOpen() const { return display != nullptr; }
+    XTitle Title(const QWidget& window) const { return TitleOf(display, XWindow(window.winId())); }
+    // Waits until the X server holds the title for the window (Qt sets it when it maps the window).
+    bool Shows(const QWidget& window, const QString& title) const {
+        const std::string expected = title.toStdString();
+        return QTest::qWaitFor(
+            [&] {
+                return Title(window) == XTitle{expected, expected};
+            },
+            kTimeoutMilliseconds);
+    }
+
+private:
+    XDisplay display;
 };
 
 TEST_F(DocumentCommandsOnScreen, RandomBodiesLeaveTrailsAndSurviveAnExportDuringTheRunAndAnImport) {
@@ -480,6 +520,64 @@ TEST_F(DocumentCommandsOnScreen, RandomBodiesLeaveTrailsAndSurviveAnExportDuring
 
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
     EXPECT_TRUE(sounds.played.empty()) << sounds.played.front();
+}
+
+// The titles as the window system holds them: the main window's is string 128 with the document's
+// title, each dialog's is its caption, and nothing is appended to either. A document window is drawn
+// by the main window (it is no window of the X server) and carries the document's title.
+TEST_F(DocumentCommandsOnScreen, WindowsCarryExactlyTheirOwnTitles) {
+    const XServerView server;
+    ASSERT_TRUE(server.IsOpen());
+    EXPECT_TRUE(server.Shows(Frame(), "Kovi - Kovi1")) << server.Title(Frame());
+    ASSERT_NE(Frame().ActiveChildFrame(), nullptr);
+    EXPECT_EQ(Frame().ActiveChildFrame()->windowTitle().toStdString(), "Kovi1");
+    EXPECT_FALSE(Frame().ActiveChildFrame()->isWindow());
+
+    const struct {
+        const char* menu;
+        const char* item;
+        UINT id;
+        const char* title;
+    } dialogs[] = {
+        {"ﾍﾙﾌﾟ(&H)", "ﾊﾞｰｼﾞｮﾝ情報(&Kovi) (&A)...", ID_APP_ABOUT, "Version"},
+        {"設定(&S)", "ｵﾌﾞｼﾞｪｸﾄ(&O)...", ID_SETTINGS_OBJECTS, "ｵﾌﾞｼﾞｪｸﾄ"},
+        {"設定(&S)", "ﾗﾝﾀﾞﾑ ｵﾌﾞｼﾞｪｸﾄ(&A)...", ID_SETTINGS_RANDOM_OBJECTS, "Random Objects"},
+        {"設定(&S)", "ｽｸﾘｰﾝ(&E)...", ID_SETTINGS_SCREEN, "ｽｸﾘｰﾝ"},
+        {"設定(&S)", "ﾀｲﾏｰ(&T)...", ID_SETTINGS_TIMER, "Timer"},
+        {"設定(&S)", "色(&C)...", ID_SETTINGS_COLORS, "色"},
+        {"設定(&S)", "描画ﾓｰﾄﾞ(&D)...", ID_SETTINGS_DRAW_MODE, "描画ﾓｰﾄﾞ"},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.title);
+        WithModal([&] { ChooseMenuItem(QString::fromUtf8(d.menu), QString::fromUtf8(d.item), d.id); },
+                  [&](QWidget& modal) {
+                      EXPECT_TRUE(server.Shows(modal, QString::fromUtf8(d.title))) << server.Title(modal);
+                      qobject_cast<QDialog*>(&modal)->reject();
+                  });
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
+// A value typed as soon as the timer dialog opens replaces the interval shown, and Enter takes it.
+TEST_F(DocumentCommandsOnScreen, AValueTypedAsTheTimerDialogOpensReachesTheDocument) {
+    ASSERT_NE(Simulation().timer.interval, 0.25);
+    WithModal([&] { ChooseMenuItem("設定(&S)", "ﾀｲﾏｰ(&T)...", ID_SETTINGS_TIMER); },
+              [&](QWidget& modal) {
+                  // What a window manager does for a new dialog.
+                  modal.activateWindow();
+                  ASSERT_TRUE(QTest::qWaitForWindowActive(&modal, kTimeoutMilliseconds));
+                  QWidget* field = QApplication::focusWidget();
+                  ASSERT_NE(field, nullptr);
+                  auto* dialog = qobject_cast<CDialog*>(&modal);
+                  ASSERT_NE(dialog, nullptr);
+                  EXPECT_EQ(field, dialog->GetDlgItem(IDC_INTERVAL));
+                  QTest::keyClicks(field, "0.25");
+                  QTest::keyClick(field, Qt::Key_Return);
+              });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Simulation().timer.interval, 0.25);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(sounds.played.empty());
 }
 
 } // namespace

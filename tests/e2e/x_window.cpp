@@ -1,0 +1,68 @@
+// Window properties through Xlib.
+#include "tests/e2e/x_window.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+// The property's 8-bit data; empty when it is missing or of another type.
+std::string Property8(Display* display, Window window, const char* name, Atom wanted) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::string value;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, wanted, &type,
+                           &format, &count, &after, &data) == Success &&
+        data && format == 8)
+        value.assign(reinterpret_cast<const char*>(data), count);
+    if (data)
+        XFree(data);
+    return value;
+}
+
+std::string WmName(Display* display, Window window) {
+    XTextProperty property{};
+    std::string name;
+    if (!XGetWMName(display, window, &property))
+        return name;
+    char** list = nullptr;
+    int count = 0;
+    if (Xutf8TextPropertyToTextList(display, &property, &list, &count) == Success && list) {
+        for (int i = 0; i < count; ++i)
+            name += list[i];
+        XFreeStringList(list);
+    }
+    XFree(property.value);
+    return name;
+}
+
+} // namespace
+
+std::ostream& operator<<(std::ostream& out, const XTitle& title) {
+    return out << "_NET_WM_NAME \"" << title.netName << "\", WM_NAME \"" << title.wmName << '"';
+}
+
+XTitle TitleOf(Display* display, Window window) {
+    return {Property8(display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False)),
+            WmName(display, window)};
+}
+
+long long ProcessOf(Display* display, Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    long long pid = -1;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data && format == 32 && count == 1)
+        pid = static_cast<long long>(*reinterpret_cast<const unsigned long*>(data));
+    if (data)
+        XFree(data);
+    return pid;
+}

@@ -1,0 +1,23 @@
+// What the X server holds about a top-level window, read as a window manager reads it: its title
+// (_NET_WM_NAME and WM_NAME, as UTF-8) and the process that made it (_NET_WM_PID).
+#pragma once
+
+#include <ostream>
+#include <string>
+
+// Xlib's display and window, without its header (whose macros clash with Qt's names).
+struct _XDisplay;
+using XDisplay = _XDisplay*;
+using XWindow = unsigned long;
+
+struct XTitle {
+    std::string netName; // _NET_WM_NAME
+    std::string wmName;  // WM_NAME
+    bool operator==(const XTitle&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const XTitle& title);
+
+XTitle TitleOf(XDisplay display, XWindow window);
+// -1 when the window does not name its process.
+long long ProcessOf(XDisplay display, XWindow window);
