@@ -565,9 +565,13 @@ TEST_F(DocumentCommandsOnScreen, AValueTypedAsTheTimerDialogOpensReachesTheDocum
               [&](QWidget& modal) {
                   // What a window manager does for a new dialog.
                   modal.activateWindow();
-                  ASSERT_TRUE(QTest::qWaitForWindowActive(&modal, kTimeoutMilliseconds));
+                  ASSERT_TRUE(QTest::qWaitFor(
+                      [&] {
+                          return QApplication::focusWidget() &&
+                                 QApplication::focusWidget()->window() == &modal;
+                      },
+                      kTimeoutMilliseconds));
                   QWidget* field = QApplication::focusWidget();
-                  ASSERT_NE(field, nullptr);
                   auto* dialog = qobject_cast<CDialog*>(&modal);
                   ASSERT_NE(dialog, nullptr);
                   EXPECT_EQ(field, dialog->GetDlgItem(IDC_INTERVAL));
