@@ -20,6 +20,7 @@
 #endif
 #endif
 
+#ifndef KOVI_UNDER_ASAN
 namespace {
 
 // The size of this process's address space in bytes.
@@ -49,6 +50,7 @@ int InstallUnderLimit(CKSimulation& simulation, const CKBodyList& many) {
 }
 
 } // namespace
+#endif
 
 TEST(MemoryShortage, AFailedInstallationKeepsThePreviousState) {
 #ifdef KOVI_UNDER_ASAN
