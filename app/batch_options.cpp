@@ -2,6 +2,9 @@
 // parsing, the range checks with their messages and the usage text all come.
 #include "app/batch_options.h"
 
+#include "display/screen.h"
+#include "document/draw_mode.h"
+#include "document/timer_settings.h"
 #include "model/body_system.h"
 #include "model/color_mode.h"
 #include "model/integration_settings.h"
@@ -20,6 +23,7 @@ using Reader = OptionReader<BatchOptions>;
 constexpr CKRange<std::uint64_t> kSeedRange{0, std::numeric_limits<std::uint32_t>::max()};
 constexpr CKRange<std::uint64_t> kTicksRange{0, std::numeric_limits<std::uint32_t>::max()};
 constexpr CKRange<std::uint64_t> kViewSideRange{1, 16384};
+constexpr CKRange<std::uint64_t> kEveryRange{1, std::numeric_limits<std::uint32_t>::max()};
 
 bool IsDataFile(const std::string& name) {
     return HasExtension(name, ".Kvi") || HasExtension(name, ".Txt");
@@ -82,6 +86,101 @@ Reader StereoOption() {
             [](const BatchOptions& o) { return std::string(StereoModeName(o.stereo)); }};
 }
 
+// Four numbers "L,T,R,B" for the world rectangle, each a world coordinate, left and right apart.
+Reader WorldOption() {
+    const std::string values =
+        NumberText(kWorldCoordinateRange.min) + " to " + NumberText(kWorldCoordinateRange.max);
+    return {[](const std::string& text, BatchOptions& o) {
+                double edges[4];
+                std::size_t at = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const std::size_t comma = k < 3 ? text.find(',', at) : text.size();
+                    if (comma == std::string::npos || !ReadDecimal(text.substr(at, comma - at), edges[k]) ||
+                        !kWorldCoordinateRange.Contains(edges[k]))
+                        return false;
+                    at = comma + 1;
+                }
+                if (edges[0] == edges[2])
+                    return false;
+                o.world = CKRealRect(edges[0], edges[1], edges[2], edges[3]);
+                return true;
+            },
+            "takes LEFT,TOP,RIGHT,BOTTOM, each from " + values + ", left and right apart",
+            "each " + values,
+            {}};
+}
+
+// One of a few words, each standing for a value.
+template <typename Value> struct Word {
+    const char* word;
+    Value value;
+};
+
+template <typename Member, typename Value, std::size_t N>
+Reader WordOption(Member BatchOptions::*member, const Word<Value> (&words)[N]) {
+    std::string values;
+    for (std::size_t k = 0; k < N; ++k)
+        values += std::string(k == 0 ? "" : k + 1 == N ? " or " : ", ") + words[k].word;
+    std::vector<Word<Value>> table(std::begin(words), std::end(words));
+    return {[=](const std::string& text, BatchOptions& o) {
+                for (const Word<Value>& w : table)
+                    if (text == w.word) {
+                        o.*member = w.value;
+                        return true;
+                    }
+                return false;
+            },
+            "takes " + values,
+            values,
+            {}};
+}
+
+constexpr Word<std::int32_t> kAxisWords[] = {
+    {"x", CKScreen::AxisX}, {"y", CKScreen::AxisY}, {"z", CKScreen::AxisZ}};
+constexpr Word<std::int32_t> kFixedWords[] = {{"com", FixCenterOfMass}, {"none", FixNone}};
+
+// A body counted from 1, or "com" or "none".
+Reader FixedOption() {
+    Reader words = WordOption(&BatchOptions::fixedDisplay, kFixedWords);
+    Reader body = CountOption(&BatchOptions::fixedDisplay, kBodyCountRange);
+    Reader reader;
+    reader.read = [words, body](const std::string& text, BatchOptions& o) {
+        if (!body.read(text, o))
+            return words.read(text, o);
+        o.fixedDisplay = *o.fixedDisplay - 1;
+        return true;
+    };
+    reader.expects = "takes a body from " + body.values + ", com or none";
+    reader.values = "a body " + body.values + ", com or none";
+    return reader;
+}
+
+// A colour as six hexadecimal digits RRGGBB.
+Reader ColorOption(std::optional<COLORREF> BatchOptions::*member) {
+    return {[=](const std::string& text, BatchOptions& o) {
+                if (text.size() != 6 || !std::all_of(text.begin(), text.end(), [](char c) {
+                        return std::isxdigit(static_cast<unsigned char>(c));
+                    }))
+                    return false;
+                const unsigned long rgb = std::stoul(text, nullptr, 16);
+                o.*member = RGB(BYTE(rgb >> 16), BYTE(rgb >> 8), BYTE(rgb));
+                return true;
+            },
+            "takes a colour RRGGBB of six hexadecimal digits",
+            "RRGGBB",
+            {}};
+}
+
+Reader EveryOption() {
+    Reader reader = CountOption(&BatchOptions::every, kEveryRange);
+    const auto readCount = reader.read;
+    reader.read = [readCount](const std::string& text, BatchOptions& o) {
+        o.everyGiven = true;
+        return readCount(text, o);
+    };
+    return reader;
+}
+
 // A reader whose default, in the usage text, is said in words.
 Reader WithDefault(Reader reader, const std::string& text) {
     reader.show = [text](const BatchOptions&) { return text; };
@@ -113,6 +212,45 @@ const std::vector<Row>& Rows() {
          StereoOption()},
         {"--threads", "N", "threads for the integration",
          WithDefault(CountOption(&BatchOptions::threads, kIntegrationThreadsRange), "all cores")},
+        {"--g", "G", "constant of gravitation, as the objects dialog sets it; after --random",
+         NumberOption(&BatchOptions::constantG, kConstantGRange)},
+        {"--unit-time", "U",
+         "time that one timer message advances, as the objects dialog sets it; after --random",
+         NumberOption(&BatchOptions::unitTime, kUnitTimeRange)},
+        {"--world", "L,T,R,B", "world rectangle seen by the views, as the screen dialog sets it",
+         WorldOption()},
+        {"--axis", "A", "viewing axis", WordOption(&BatchOptions::axis, kAxisWords)},
+        {"--screen-position", "P", "depth of the screen plane",
+         NumberOption(&BatchOptions::screenPosition, kScreenPositionRange)},
+        {"--eye-distance", "D", "distance of the eyes from the screen plane",
+         NumberOption(&BatchOptions::eyeDistance, kEyeDistanceRange)},
+        {"--eye-separation", "S", "distance between the eyes",
+         NumberOption(&BatchOptions::eyeSeparation, kEyeSeparationRange)},
+        {"--fit", "",
+         "before the first tick, fit the world rectangle to the bodies: centred on them, holding every body "
+         "with a margin of a tenth of their extent on each side (not with fewer than two bodies)",
+         FlagOption(&BatchOptions::fit, true)},
+        {"--trail", "", "leave trails", FlagOption(&BatchOptions::trail, true)},
+        {"--no-trail", "", "leave no trails", FlagOption(&BatchOptions::trail, false)},
+        {"--com", "", "draw the centre of mass", FlagOption(&BatchOptions::centerOfMass, true)},
+        {"--fixed", "F", "keep a body (counted from 1), the centre of mass or nothing in place",
+         FixedOption()},
+        {"--background", "RRGGBB", "background colour of the views", ColorOption(&BatchOptions::background)},
+        {"--interval", "S", "display interval of the timer, in seconds (saved with the document)",
+         NumberOption(&BatchOptions::interval, CKTimerSettings::kIntervalRange)},
+        {"--ticks-per-draw", "N", "timer messages per drawing pass of the views",
+         CountOption(&BatchOptions::ticksPerDraw, CKTimerSettings::kTicksRange)},
+        {"--frames", "DIR",
+         "write both views, arranged as --stereo says, as DIR/frame-00000.png before the first tick and as "
+         "the next frame "
+         "after every K timer messages",
+         FileOption(&BatchOptions::frames)},
+        {"--report", "FILE",
+         "write a CSV row of the clock, the energies, the momentum and the centre of mass before the first "
+         "tick and after every K timer messages",
+         FileOption(&BatchOptions::report)},
+        {"--every", "K", "the K of --frames and --report", EveryOption()},
+        {"--quiet", "", "show no progress line on a terminal", FlagOption(&BatchOptions::quiet, true)},
         {"--out", "FILE", "write the document (.Kvi) or the text data (.Txt); repeatable", OutputOption()},
         {"--help", "", "show this text", FlagOption(&BatchOptions::help, true)},
     };
@@ -153,5 +291,8 @@ BatchParse ParseBatchOptions(const std::vector<std::string>& args) {
     BatchParse result;
     result.error =
         ParseOptionTable<BatchOptions>(Rows(), OptionForm::NextArgument, args, result.options, TakeInput);
+    if (result.error.empty() && result.options.everyGiven && result.options.frames.empty() &&
+        result.options.report.empty())
+        result.error = "--every needs --frames or --report";
     return result;
 }

@@ -1,8 +1,11 @@
-// The command line of the batch mode: what to load, how to replace the bodies, how long to run and
-// what to write. Parsing never exits the process; a usage error comes back as a message.
+// The command line of the batch mode: what to load, how to replace the bodies, the values of the
+// window's settings dialogs, how long to run and what to write. Parsing never exits the process; a
+// usage error comes back as a message. An unset optional value leaves the document's own.
 #pragma once
 
 #include "display/stereo_picture.h"
+#include "model/real_rect.h"
+#include "platform/core/types.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +21,32 @@ struct BatchOptions {
     int colorMode = 4;
     std::optional<std::uint32_t> seed;
     std::uint64_t ticks = 0;
+    // The objects dialog's list values, applied after --random (which sets them to 1 and 0.5).
+    std::optional<double> constantG;
+    std::optional<double> unitTime;
+    // The screen dialog's values, and fitting the world rectangle to the bodies.
+    std::optional<CKRealRect> world;
+    std::optional<std::int32_t> axis;
+    std::optional<double> screenPosition;
+    std::optional<double> eyeDistance;
+    std::optional<double> eyeSeparation;
+    bool fit = false;
+    // The drawing-mode dialog's values, the fixed display as the dialog's list counts it (a body from
+    // 1, or FixCenterOfMass, FixNone), and the background colour.
+    std::optional<bool> trail;
+    bool centerOfMass = false;
+    std::optional<std::int32_t> fixedDisplay;
+    std::optional<COLORREF> background;
+    // The timer dialog's values.
+    std::optional<double> interval;
+    std::optional<std::uint32_t> ticksPerDraw;
+    // Outputs during the run: pictures and report rows before the first tick and after every
+    // `every` timer messages.
+    std::string frames;
+    std::string report;
+    std::uint64_t every = 1;
+    bool everyGiven = false;
+    bool quiet = false;
     std::vector<std::string> outputs;
     int viewWidth = 512;
     int viewHeight = 384;

@@ -1,23 +1,30 @@
 #include "app/batch_run.h"
 
 #include "app/batch_options.h"
-#include "display/stereo_picture.h"
-#include "document/random_objects.h"
+#include "app/batch_progress.h"
+#include "app/batch_report.h"
+#include "app/batch_settings.h"
+#include "app/batch_views.h"
 #include "document/simulation.h"
 #include "document/simulation_files.h"
+#include "document/world_fit.h"
 #include "model/integration_settings.h"
 #include "model/random.h"
-#include "platform/core/device_context.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/file.h"
-#include "platform/core/offscreen_window.h"
-#include "platform/core/png_writer.h"
 #include "platform/core/system.h"
 
+#include <filesystem>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <unistd.h>
 
 namespace {
+
+// Ends the one line of a usage error.
+constexpr const char* kHelpPointer = " (kovi --batch --help lists the options)\n";
 
 // A file that could not be read or written: its name and the reason, as one line.
 struct FileError {
@@ -62,33 +69,51 @@ void WriteOutput(const CKSimulation& simulation, const std::string& path) {
     });
 }
 
-// The two views of a document window, off screen.
-struct Views {
-    Views(CKSimulation& simulation, int width, int height)
-        : left(width, height, simulation.leftColors.background),
-          right(width, height, simulation.leftColors.background) {
-        simulation.screen.SetViewSize(width, height);
-        // As a full repaint leaves them: the background, then one dot per marker for each eye.
-        CImageDC leftDc(left.Image(), &left);
-        simulation.DrawAll(leftDc, Eye::Left);
-        CImageDC rightDc(right.Image(), &right);
-        simulation.DrawAll(rightDc, Eye::Right);
+// The folder of --frames, made when it is missing; throws FileError when it cannot be made or is not
+// a folder.
+void PrepareFrameFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && !std::filesystem::is_directory(folder, error))
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (error)
+        throw NamedError(folder, error.message());
+}
+
+// What the run writes while it goes: a report row and a frame before the first tick and after every
+// `every` timer messages.
+class Samples {
+public:
+    explicit Samples(const BatchOptions& options_) : options(options_) {
+        if (!options.report.empty())
+            WithFile(options.report, [&] { report.emplace(options.report); });
+        if (!options.frames.empty())
+            PrepareFrameFolder(options.frames);
     }
-    COffscreenWindow left;
-    COffscreenWindow right;
+    void Take(std::uint64_t messages, const CKSimulation& simulation, const BatchViews* views) {
+        if (messages % options.every != 0)
+            return;
+        if (report)
+            WithFile(options.report, [&] { report->Add(messages, simulation.current); });
+        if (!options.frames.empty()) {
+            const std::string path = (std::filesystem::path(options.frames) / FrameName(frames++)).string();
+            WithFile(path, [&] { WriteViewsPicture(*views, options.stereo, path); });
+        }
+    }
+    void Finish() {
+        if (report)
+            WithFile(options.report, [&] { report->Finish(); });
+    }
+
+private:
+    const BatchOptions& options;
+    std::optional<CKBatchReport> report;
+    std::uint64_t frames = 0;
 };
 
-// The picture of the two views as the viewing mode shows them.
-void WritePicture(const Views& views, StereoMode mode, const std::string& path) {
-    const CPixelImage picture = StereoPicture(views.left.Image(), views.right.Image(), mode);
-    const auto png = EncodePng(picture);
-    WithFile(path, [&] {
-        CSaveFile file;
-        if (!file.Open(path))
-            throw CFileException(file.ErrorText());
-        file.Write(png.data(), png.size());
-        file.Commit();
-    });
+// The progress line goes to a terminal only.
+bool IsTerminal(const std::ostream& err) {
+    return &err == &std::cerr && isatty(STDERR_FILENO);
 }
 
 } // namespace
@@ -96,7 +121,7 @@ void WritePicture(const Views& views, StereoMode mode, const std::string& path) 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const BatchParse parsed = ParseBatchOptions(args);
     if (!parsed.error.empty()) {
-        err << "kovi: " << parsed.error << " (kovi --batch --help lists the options)\n";
+        err << "kovi: " << parsed.error << kHelpPointer;
         return 2;
     }
     const BatchOptions& options = parsed.options;
@@ -113,20 +138,33 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         CKSimulation simulation;
         if (!options.input.empty())
             LoadInput(simulation, options.input);
-        if (options.randomCount) {
-            CKBodyList fresh(CKSimulation::kDefaultBodyCount);
-            fresh = CKBodyList(*options.randomCount, options.mass, options.position, options.velocity);
-            InstallRandomBodies(simulation, fresh, options.colorMode);
+        if (const std::string reason = ApplyBatchSettings(simulation, options); !reason.empty()) {
+            err << "kovi: " << reason << kHelpPointer;
+            return 2;
         }
-        std::unique_ptr<Views> views;
-        if (options.viewSizeGiven || !options.png.empty())
-            views = std::make_unique<Views>(simulation, options.viewWidth, options.viewHeight);
-        for (std::uint64_t t = 0; t < options.ticks; ++t)
-            simulation.Tick(views ? &views->left : nullptr, views ? &views->right : nullptr);
+        const bool pictures = options.viewSizeGiven || !options.png.empty() || !options.frames.empty();
+        if (pictures)
+            simulation.screen.SetViewSize(options.viewWidth, options.viewHeight);
+        if (options.fit)
+            FitWorldToBodies(simulation);
+        Samples samples(options);
+        std::unique_ptr<BatchViews> views;
+        if (pictures)
+            views = std::make_unique<BatchViews>(simulation);
+        CWnd* left = views ? &views->left : nullptr;
+        CWnd* right = views ? &views->right : nullptr;
+        samples.Take(0, simulation, views.get());
+        CKProgress progress(err, options.ticks, !options.quiet && IsTerminal(err));
+        for (std::uint64_t t = 1; t <= options.ticks; ++t) {
+            simulation.Tick(left, right);
+            samples.Take(t, simulation, views.get());
+            progress.Update(t);
+        }
+        samples.Finish();
         for (const std::string& path : options.outputs)
             WriteOutput(simulation, path);
         if (!options.png.empty())
-            WritePicture(*views, options.stereo, options.png);
+            WithFile(options.png, [&] { WriteViewsPicture(*views, options.stereo, options.png); });
     } catch (const FileError& e) {
         err << "kovi: " << e.message << "\n";
         return 1;

@@ -79,6 +79,9 @@ public:
     // goes to (1e100, 1e100) before the mapping, far outside every view; an unknown mode puts every
     // point at the lateral origin.
     CKVector2 Project(const CKVector3& point, Eye eye) const;
+    // The depth and the lateral coordinates (horizontal, vertical) of a point for the viewing axis;
+    // false for an unknown mode.
+    bool SplitForAxis(const CKVector3& point, double& depth, CKVector2& lateral) const;
 
     std::int32_t mode = AxisZ;
     CKRectMapping mapping;

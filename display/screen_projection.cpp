@@ -9,25 +9,30 @@ constexpr double kFarAway = 1e100;
 
 } // namespace
 
-CKVector2 CKScreen::Project(const CKVector3& point, Eye eye) const {
-    double depth = 0;
-    CKVector2 lateral;
+bool CKScreen::SplitForAxis(const CKVector3& point, double& depth, CKVector2& lateral) const {
     switch (mode) {
     case AxisX:
         depth = point.x;
         lateral = CKVector2(point.y, point.z);
-        break;
+        return true;
     case AxisY:
         depth = point.y;
         lateral = CKVector2(point.x, point.z);
-        break;
+        return true;
     case AxisZ:
         depth = point.z;
         lateral = CKVector2(point.x, point.y);
-        break;
+        return true;
     default:
-        return mapping.Map(CKVector2(0, 0));
+        return false;
     }
+}
+
+CKVector2 CKScreen::Project(const CKVector3& point, Eye eye) const {
+    double depth = 0;
+    CKVector2 lateral;
+    if (!SplitForAxis(point, depth, lateral))
+        return mapping.Map(CKVector2(0, 0));
 
     // Distance of the point from the plane of the eyes.
     const double b = screenPosition - depth + eyeDistance;

@@ -72,6 +72,17 @@ CKReal CKBodyList::TotalKineticEnergy() const {
     return CKReal(total);
 }
 
+CKReal CKBodyList::TotalPotentialEnergy() const {
+    double sum = 0.0;
+    for (UINT i = 0; i < count; ++i)
+        for (UINT j = i + 1; j < count; ++j) {
+            const double r = bodies[i].DistanceTo(bodies[j]).value;
+            if (r != 0.0)
+                sum = sum + bodies[i].mass.value * bodies[j].mass.value / r;
+        }
+    return CKReal(-constantG * sum);
+}
+
 CKVector3 CKBodyList::CentreOfMass() const {
     CKVector3 weighted(0.0, 0.0, 0.0);
     double totalMass = 0.0;

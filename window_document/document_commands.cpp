@@ -4,6 +4,7 @@
 
 #include "document/random_objects.h"
 #include "document/run_loop.h"
+#include "document/settings_commands.h"
 #include "platform/qt/frame_window.h"
 #include "res/resource_ids.h"
 #include "window_document/document_dialogs.h"
@@ -123,19 +124,10 @@ void CKDocument::OnColors(UINT) {
     const UINT n = simulation.current.count;
     if (n == 0 || !colors)
         return;
-    std::vector<COLORREF> bodyColors(n);
-    for (UINT i = 0; i < n; ++i)
-        bodyColors[i] = simulation.leftColors.markers[i].color;
-    COLORREF background = simulation.leftColors.background;
-    COLORREF centreColor = simulation.leftColors.markers[n].color;
-    if (!colors(DialogParent(), bodyColors, background, centreColor))
+    CKColorSettings settings = ColorsOf(simulation);
+    if (!colors(DialogParent(), settings.bodies, settings.background, settings.centre))
         return;
-    for (CKColorTable* table : {&simulation.leftColors, &simulation.rightColors}) {
-        for (UINT i = 0; i < n; ++i)
-            table->markers[i].color = bodyColors[i];
-        table->background = background;
-        table->markers[n].color = centreColor;
-    }
+    ApplyColors(simulation, settings);
     RepaintViews();
 }
 
@@ -143,16 +135,10 @@ void CKDocument::OnDrawMode(UINT) {
     const auto& drawMode = DocumentDialogs().drawMode;
     if (!drawMode)
         return;
-    CKDrawMode mode;
-    mode.leaveTrails = simulation.leftColors.Trail();
-    mode.drawCenterOfMass = simulation.drawCenterOfMass;
-    mode.fixedIndex = simulation.EffectiveFixedIndex();
+    CKDrawMode mode = DrawModeOf(simulation);
     if (!drawMode(DialogParent(), simulation.current.count, mode))
         return;
-    simulation.leftColors.SetTrail(mode.leaveTrails);
-    simulation.rightColors.SetTrail(mode.leaveTrails);
-    simulation.drawCenterOfMass = mode.drawCenterOfMass;
-    simulation.fixedIndex = mode.fixedIndex;
+    ApplyDrawMode(simulation, mode);
     RepaintViews();
 }
 

@@ -1,0 +1,80 @@
+#include "app/batch_settings.h"
+
+#include "app/batch_options.h"
+#include "document/random_objects.h"
+#include "document/settings_commands.h"
+#include "document/simulation.h"
+
+namespace {
+
+// The objects dialog edits a copy of the current list, which the document then installs.
+void ApplyListValues(CKSimulation& simulation, const BatchOptions& options) {
+    if (!options.constantG && !options.unitTime)
+        return;
+    CKBodyList bodies(simulation.current);
+    if (options.constantG)
+        bodies.constantG = *options.constantG;
+    if (options.unitTime)
+        bodies.unitTime = *options.unitTime;
+    simulation.SetBodies(bodies);
+}
+
+// As the screen dialog stores its fields: the world as a whole, the eye values, the eyes placed
+// again, then the axis.
+void ApplyScreenValues(CKScreen& target, const BatchOptions& options) {
+    CKScreen working(target);
+    if (options.world)
+        working.SetWorld(*options.world);
+    if (options.screenPosition)
+        working.screenPosition = *options.screenPosition;
+    if (options.eyeDistance)
+        working.eyeDistance = *options.eyeDistance;
+    if (options.eyeSeparation)
+        working.eyeSeparation = *options.eyeSeparation;
+    working.UpdateEyes();
+    if (options.axis)
+        working.mode = *options.axis;
+    target = working;
+}
+
+void ApplyTimerValues(CKTimerSettings& target, const BatchOptions& options) {
+    CKTimerSettings working(target);
+    if (options.interval)
+        working.interval = *options.interval;
+    if (options.ticksPerDraw)
+        working.ticks = *options.ticksPerDraw;
+    target = working;
+}
+
+} // namespace
+
+std::string ApplyBatchSettings(CKSimulation& simulation, const BatchOptions& options) {
+    if (options.randomCount) {
+        CKBodyList fresh(CKSimulation::kDefaultBodyCount);
+        fresh = CKBodyList(*options.randomCount, options.mass, options.position, options.velocity);
+        InstallRandomBodies(simulation, fresh, options.colorMode);
+    }
+    const UINT n = simulation.current.count;
+    if (options.fixedDisplay && *options.fixedDisplay >= 0 && UINT(*options.fixedDisplay) >= n)
+        return "--fixed takes a body from 1 to " + std::to_string(n) +
+               ", com or none: " + std::to_string(*options.fixedDisplay + 1);
+    ApplyListValues(simulation, options);
+    ApplyScreenValues(simulation.screen, options);
+    if (options.trail || options.centerOfMass || options.fixedDisplay) {
+        CKDrawMode mode = DrawModeOf(simulation);
+        if (options.trail)
+            mode.leaveTrails = *options.trail ? TRUE : FALSE;
+        if (options.centerOfMass)
+            mode.drawCenterOfMass = TRUE;
+        if (options.fixedDisplay)
+            mode.fixedIndex = *options.fixedDisplay;
+        ApplyDrawMode(simulation, mode);
+    }
+    if (options.background) {
+        CKColorSettings colors = ColorsOf(simulation);
+        colors.background = *options.background;
+        ApplyColors(simulation, colors);
+    }
+    ApplyTimerValues(simulation.timer, options);
+    return {};
+}
