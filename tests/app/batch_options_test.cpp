@@ -1,6 +1,9 @@
 // The batch mode's command line: accepted forms and the usage errors.
 #include "app/batch_options.h"
 
+#include "display/screen.h"
+#include "document/draw_mode.h"
+
 #include <gtest/gtest.h>
 
 TEST(BatchOptions, ReadsEveryOption) {
@@ -82,5 +85,108 @@ TEST(BatchOptions, UsageErrors) {
             joined += a + " ";
         SCOPED_TRACE(joined);
         EXPECT_NE(ParseBatchOptions(args).error, "");
+    }
+}
+
+TEST(BatchOptions, ReadsTheSettingsAndOutputs) {
+    const auto parsed = ParseBatchOptions({"--g",
+                                           "2.5",
+                                           "--unit-time",
+                                           "0.25",
+                                           "--world",
+                                           "-4,-3,4,3.5",
+                                           "--axis",
+                                           "x",
+                                           "--screen-position",
+                                           "1.5",
+                                           "--eye-distance",
+                                           "20",
+                                           "--eye-separation",
+                                           "0.5",
+                                           "--fit",
+                                           "--trail",
+                                           "--no-trail",
+                                           "--com",
+                                           "--fixed",
+                                           "3",
+                                           "--background",
+                                           "FF8000",
+                                           "--interval",
+                                           "0.02",
+                                           "--ticks-per-draw",
+                                           "4",
+                                           "--frames",
+                                           "f",
+                                           "--report",
+                                           "r.csv",
+                                           "--every",
+                                           "10",
+                                           "--quiet"});
+    ASSERT_EQ(parsed.error, "");
+    const BatchOptions& o = parsed.options;
+    EXPECT_EQ(o.constantG, 2.5);
+    EXPECT_EQ(o.unitTime, 0.25);
+    ASSERT_TRUE(o.world);
+    EXPECT_EQ(o.world->left, -4.0);
+    EXPECT_EQ(o.world->top, -3.0);
+    EXPECT_EQ(o.world->right, 4.0);
+    EXPECT_EQ(o.world->bottom, 3.5);
+    EXPECT_EQ(o.axis, CKScreen::AxisX);
+    EXPECT_EQ(o.screenPosition, 1.5);
+    EXPECT_EQ(o.eyeDistance, 20.0);
+    EXPECT_EQ(o.eyeSeparation, 0.5);
+    EXPECT_TRUE(o.fit);
+    EXPECT_EQ(o.trail, false); // the last of --trail and --no-trail
+    EXPECT_TRUE(o.centerOfMass);
+    EXPECT_EQ(o.fixedDisplay, 2); // counted from 1 on the command line, as the dialog's list shows
+    EXPECT_EQ(o.background, RGB(0xFF, 0x80, 0x00));
+    EXPECT_EQ(o.interval, 0.02);
+    EXPECT_EQ(o.ticksPerDraw, 4u);
+    EXPECT_EQ(o.frames, "f");
+    EXPECT_EQ(o.report, "r.csv");
+    EXPECT_EQ(o.every, 10u);
+    EXPECT_TRUE(o.quiet);
+
+    EXPECT_EQ(ParseBatchOptions({"--fixed", "com"}).options.fixedDisplay, FixCenterOfMass);
+    EXPECT_EQ(ParseBatchOptions({"--fixed", "none"}).options.fixedDisplay, FixNone);
+    const BatchOptions defaults = ParseBatchOptions({}).options;
+    EXPECT_FALSE(defaults.trail || defaults.constantG || defaults.world || defaults.interval);
+    EXPECT_EQ(defaults.every, 1u);
+}
+
+TEST(BatchOptions, RefusesBadSettings) {
+    const struct {
+        const char* label;
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {"zero-width world", {"--world", "1,-1,1,1"}, "--world takes LEFT,TOP,RIGHT,BOTTOM"},
+        {"three edges", {"--world", "-1,-1,1"}, "--world takes"},
+        {"world edge out of range", {"--world", "-1e7,-1,1,1"}, "--world takes"},
+        {"negative interval",
+         {"--interval", "-0.5"},
+         "--interval takes a number from 0.001 to 99.9999: -0.5"},
+        {"every 0",
+         {"--every", "0", "--frames", "f"},
+         "--every takes a whole number from 1 to 4294967295: 0"},
+        {"every alone", {"--every", "5"}, "--every needs --frames or --report"},
+        {"ticks per draw 0",
+         {"--ticks-per-draw", "0"},
+         "--ticks-per-draw takes a whole number from 1 to 9999"},
+        {"G out of range", {"--g", "100000"}, "--g takes a number from 0.00001 to 99999.99999"},
+        {"unit time 0", {"--unit-time", "0"}, "--unit-time takes a number from 0.0001 to 999.9999"},
+        {"unknown axis", {"--axis", "w"}, "--axis takes x, y or z: w"},
+        {"fixed body 0", {"--fixed", "0"}, "--fixed takes a body from 1 to 9999, com or none: 0"},
+        {"short colour", {"--background", "FFF"}, "--background takes a colour RRGGBB"},
+        {"colour not hexadecimal", {"--background", "GG0000"}, "--background takes a colour RRGGBB"},
+        {"negative eye distance",
+         {"--eye-distance", "-1"},
+         "--eye-distance takes a number from 0 to 999999.99999"},
+        {"flag with no value", {"--fit", "--frames"}, "--frames takes a file name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string error = ParseBatchOptions(c.args).error;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
 }

@@ -95,6 +95,17 @@ TEST(BodyList, Totals) {
     EXPECT_EQ(list.TotalKineticEnergy().value, 3.5);
 }
 
+TEST(BodyList, PotentialEnergyLeavesOutPairsAtOneSpot) {
+    // Pairs (0,1) and (1,2), each at 4, count; (0,2) share a spot and are left out, as the force leaves
+    // them out, instead of giving an infinite energy.
+    CKBodyList list =
+        ListOf({MakeBody(1, {0, 0, 0}, {}), MakeBody(3, {4, 0, 0}, {}), MakeBody(2, {0, 0, 0}, {})});
+    EXPECT_EQ(list.TotalPotentialEnergy().value, -(1.0 * 3.0 / 4.0 + 3.0 * 2.0 / 4.0));
+    list.constantG = 2.0;
+    EXPECT_EQ(list.TotalPotentialEnergy().value, -2.0 * (1.0 * 3.0 / 4.0 + 3.0 * 2.0 / 4.0));
+    EXPECT_EQ(CKBodyList(0).TotalPotentialEnergy().value, 0.0);
+}
+
 TEST(BodyList, TotalsOfNoBodiesAndOfNoMass) {
     const CKBodyList empty(0);
     EXPECT_TRUE(SameVector(empty.CentreOfMass(), {1e100, 1e100, 1e100}));
