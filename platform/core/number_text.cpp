@@ -14,10 +14,10 @@ namespace {
 constexpr int kExactDecimals = 1074;
 // The widest integer part of a double (DBL_MAX has 309 digits), with room for the point.
 constexpr std::size_t kMaxIntegerDigits = 310;
-// Exponent text is written out with this many decimals and within this length before it is cut to
-// the field's format.
+// Exponent text is written out with this many decimals before it is cut to the field's format, in
+// full for every double (sign, integer part, point and decimals), so that no value is lost.
 constexpr unsigned kExponentDecimals = 16;
-constexpr std::size_t kExponentLength = 128;
+constexpr std::size_t kExponentLength = 1 + kMaxIntegerDigits + 1 + kExponentDecimals;
 
 bool IsDigit(char32_t c) {
     return c >= '0' && c <= '9';
@@ -78,11 +78,6 @@ std::string Canonical(const NumberFormat& format, std::string_view source) {
     return out;
 }
 
-std::size_t IntegerLength(std::string_view fixed) {
-    const std::size_t sign = !fixed.empty() && fixed[0] == '-' ? 1 : 0;
-    return std::min(fixed.find('.'), fixed.size()) - sign;
-}
-
 } // namespace
 
 std::string FormatFixed(double value, unsigned decimals, std::size_t maxLength) {
@@ -124,15 +119,14 @@ BOOL ParseReal(std::string_view text, double& value) {
 }
 
 BOOL NormalizeNumberText(const NumberFormat& format, std::string& text) {
-    if (text.size() >= kMaxNumberText)
+    // A long text the control wrote itself (a large value loaded from a file) stays as it is.
+    double value = 0.0;
+    if (text.size() >= kMaxNumberText && !(ParseReal(text, value) && Canonical(format, text) == text))
         return FALSE;
     std::string source = text;
     if (source.find_first_of("eE") != std::string::npos) {
-        double value = 0.0;
         ParseReal(source, value);
         source = FormatFixed(value, kExponentDecimals, kExponentLength);
-        if (source.empty() || IntegerLength(source) >= kMaxNumberText)
-            return FALSE;
     }
     text = Canonical(format, source);
     return TRUE;

@@ -34,9 +34,10 @@ BOOL ParseReal(std::string_view text, double& value);
 
 // Rewrites text into the format's canonical form: sign, integer part without leading zeros (at least
 // "0"), exactly fracDigits decimals, cut and never rounded; "-0.00" loses its sign. Exponent text
-// (from the data exchange) is first written out in fixed notation. FALSE when text has
-// kMaxNumberText characters or more, or when it is exponent text for a number of 10^34 or more, whose
-// integer part alone would be that long: the control then becomes empty.
+// (from the data exchange) is first written out in fixed notation, in full for every double. FALSE
+// when text has kMaxNumberText characters or more and is not already a number in the format's
+// canonical form: the control then becomes empty. So normalising a normalised text changes nothing,
+// and a value of any size that the program sets survives every later normalisation.
 BOOL NormalizeNumberText(const NumberFormat& format, std::string& text);
 
 // What typing character c does to a number edit holding text with the selection [selStart, selEnd).

@@ -52,9 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string normal = text;
     if (allowed && NormalizeNumberText(format, normal)) {
         REQUIRE(CheckNumberSyntax(format, normal));
-        // Text of the field's greatest length or more is refused outright, so compare only below it.
-        if (normal.size() >= kMaxNumberText)
-            return 0;
         std::string again = normal;
         REQUIRE(NormalizeNumberText(format, again));
         REQUIRE(again == normal);

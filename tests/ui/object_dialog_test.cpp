@@ -289,6 +289,34 @@ TEST_F(ObjectDialog, LongDerivedTextsStayInsideTheirPlaces) {
     EXPECT_EQ(Derived(IDC_VOLUME).DisplayedText(), "0.00000");
 }
 
+// Values far beyond the fields' ranges, as a file can hold them: leaving their fields keeps them, OK reports
+// the first one out of range instead of storing an emptied field as 0, and the dialog stays open with the
+// values; Cancel then leaves the list as it was.
+TEST_F(ObjectDialog, LongLoadedValuesAreKeptAndReported) {
+    CKBodyList list(1);
+    list.bodies[0].position = {1e29, -1e29, 1e300};
+    list.bodies[0].velocity = {-2e34, 1e29, 5.0};
+    DialogDriver& ui = Open(list);
+    const QString x = "99999999999999991433150857216.00000";
+    EXPECT_EQ(ui.Text(IDC_POSITION_X), x);
+    for (int id :
+         {IDC_POSITION_X, IDC_POSITION_Y, IDC_POSITION_Z, IDC_VELOCITY_X, IDC_VELOCITY_Y, IDC_VELOCITY_Z})
+        ui.Click(id);
+    EXPECT_EQ(ui.Text(IDC_POSITION_X), x);
+    ui.Click(IDOK);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "-999999.99999 から 999999.99999 までの数字を入力してください。");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(ui.Text(IDC_POSITION_X), x);
+    const QString z = ui.Text(IDC_POSITION_Z);
+    EXPECT_TRUE(z.startsWith("10000000000000000525047602552044") && z.endsWith(".00000")) << z.toStdString();
+    EXPECT_EQ(z.size(), 301 + 6);
+    ui.Click(IDCANCEL);
+    EXPECT_EQ(list.bodies[0].position.x, 1e29);
+    EXPECT_EQ(list.bodies[0].position.z, 1e300);
+    EXPECT_EQ(list.bodies[0].velocity.x, -2e34);
+}
+
 TEST_F(ObjectDialog, CancelLeavesTheListUntouched) {
     CKBodyList list = NumberedList(3);
     DialogDriver& ui = Open(list);

@@ -8,6 +8,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <set>
 
@@ -101,10 +102,15 @@ const std::vector<NormalizeCase> kNormalize{
     {"four decimals", kUnitTime, "0.0005", TRUE, "0.0005"},
     {"34 characters", kCount, "1234567890123456789012345678901234", TRUE,
      "1234567890123456789012345678901234"},
-    {"35 characters", kCount, "12345678901234567890123456789012345", FALSE, ""},
+    {"35 characters", kCoordinate, "12345678901234567890123456789012345", FALSE, ""},
+    {"35 characters with a leading zero", kCount, "01234567890123456789012345678901234", FALSE, ""},
+    {"35 characters, not a number", kCoordinate, "1234567890123456789012345678.9.0000", FALSE, ""},
+    {"35 characters in the field's form", kCount, "12345678901234567890123456789012345", TRUE,
+     "12345678901234567890123456789012345"},
+    {"exponent text of 35 characters", kCoordinate, "1.00000000000000000000000000000e+29", FALSE, ""},
     {"exponent of 34 digits", kCoordinate, "1e+034", TRUE, "9999999999999999455752309870428160.00000"},
-    {"exponent of 35 digits", kCoordinate, "2e34", FALSE, ""},
-    {"exponent beyond the fixed form", kCoordinate, "1e300", FALSE, ""},
+    {"exponent of 35 digits", kCoordinate, "2e34", TRUE, "19999999999999998911504619740856320.00000"},
+    {"exponent of 29 digits", kCoordinate, "1e+29", TRUE, "99999999999999991433150857216.00000"},
     {"exponent underflow", kCoordinate, "1e-400", TRUE, "0.00000"},
     {"text with an e", kCoordinate, "hello", TRUE, "0.00000"},
 };
@@ -179,6 +185,27 @@ TEST(NumberText, LargestDoubleIsWrittenInFull) {
     ASSERT_EQ(text.size(), 1u + 309 + 3);
     EXPECT_EQ(text.substr(0, 17), "-1797693134862315");
     EXPECT_EQ(text.substr(text.size() - 3), ".00");
+}
+
+// A large value loaded from a file reaches a field as the data exchange's "%.15g" text; its long fixed
+// form must survive every later normalisation (focus loss, the next exchange) and read back as the value.
+TEST(NumberText, LongValuesSurviveEveryNormalization) {
+    for (const NumberFormat format : {kCoordinate, kMass, kCount})
+        for (const double value : {1e29, -1e29, 1.5e34, 1e300, -1.7976931348623e308}) {
+            if (value < 0 && !format.isSigned)
+                continue;
+            char exchanged[32];
+            std::snprintf(exchanged, sizeof exchanged, "%.15g", value);
+            SCOPED_TRACE(exchanged);
+            std::string text = exchanged;
+            ASSERT_TRUE(NormalizeNumberText(format, text));
+            double back = 0.0;
+            EXPECT_TRUE(ParseReal(text, back));
+            EXPECT_EQ(back, value);
+            std::string again = text;
+            EXPECT_TRUE(NormalizeNumberText(format, again));
+            EXPECT_EQ(again, text);
+        }
 }
 
 TEST(NumberText, DoesNotDependOnTheLocale) {
