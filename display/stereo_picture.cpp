@@ -2,6 +2,8 @@
 #include "display/stereo_picture.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 
 namespace {
 
@@ -38,8 +40,45 @@ std::optional<StereoMode> StereoModeNamed(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+
+constexpr std::uint32_t kBlack = 0xFF000000u;
+
+// The luminance of a pixel word (0xFFRRGGBB).
+std::uint32_t WordLuminance(std::uint32_t word) {
+    return (299u * ((word >> 16) & 0xFFu) + 587u * ((word >> 8) & 0xFFu) + 114u * (word & 0xFFu) + 500u) /
+           1000u;
+}
+
+// The luminance of the pixels of one view, remembering the last one: a view is mostly runs of its
+// background, so most pixels cost a comparison.
+class LuminanceOf {
+public:
+    std::uint32_t operator()(std::uint32_t word) {
+        if (word != lastWord) {
+            lastWord = word;
+            lastLuminance = WordLuminance(word);
+        }
+        return lastLuminance;
+    }
+
+private:
+    std::uint32_t lastWord = kBlack;
+    std::uint32_t lastLuminance = 0;
+};
+
+// Row y of the view from column `first` on, as far as the view reaches and at most `count` words.
+std::span<const std::uint32_t> RowOf(const CPixelImage& view, int y, int first, int count) {
+    if (y >= view.Height() || first >= view.Width())
+        return {};
+    const std::size_t start = std::size_t(y) * std::size_t(view.Width()) + std::size_t(first);
+    return {view.Bits() + start, std::size_t(std::min(count, view.Width() - first))};
+}
+
+} // namespace
+
 BYTE Luminance(COLORREF color) {
-    return BYTE((299u * GetRValue(color) + 587u * GetGValue(color) + 114u * GetBValue(color) + 500u) / 1000u);
+    return BYTE(WordLuminance(CPixelImage::ToWord(color)));
 }
 
 COLORREF AnaglyphPixel(COLORREF left, COLORREF right) {
@@ -52,10 +91,21 @@ void ComposeAnaglyph(const CPixelImage& left, const CPixelImage& right, const RE
     const int top = std::max(area.top, 0);
     const int bottom = std::min(area.bottom, out.Height());
     const int first = std::max(area.left, 0);
-    const int last = std::min(area.right, out.Width());
-    for (int y = top; y < bottom; ++y)
-        for (int x = first; x < last; ++x)
-            out.SetPixel(x, y, AnaglyphPixel(left.GetPixel(x, y), right.GetPixel(x, y)));
+    const int count = std::min(area.right, out.Width()) - first;
+    if (count <= 0)
+        return;
+    LuminanceOf leftLuminance;
+    LuminanceOf rightLuminance;
+    for (int y = top; y < bottom; ++y) {
+        const std::span<const std::uint32_t> l = RowOf(left, y, first, count);
+        const std::span<const std::uint32_t> r = RowOf(right, y, first, count);
+        std::uint32_t* o = out.Bits() + std::size_t(y) * std::size_t(out.Width()) + std::size_t(first);
+        for (std::size_t x = 0; x < std::size_t(count); ++x) {
+            const std::uint32_t red = leftLuminance(x < l.size() ? l[x] : kBlack);
+            const std::uint32_t cyan = rightLuminance(x < r.size() ? r[x] : kBlack);
+            o[x] = kBlack | (red << 16) | (cyan << 8) | cyan;
+        }
+    }
 }
 
 CPixelImage StereoPicture(const CPixelImage& left, const CPixelImage& right, StereoMode mode) {

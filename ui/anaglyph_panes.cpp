@@ -12,25 +12,35 @@ CKAnaglyphPicture::CKAnaglyphPicture(const CKView& leftView, const CKView& right
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const CKView* view : {&left, &right})
         connect(view, &CKView::presented, this, [this](const QRect& area) {
-            Compose(area);
+            pending |= area;
             update(area);
         });
 }
 
-void CKAnaglyphPicture::Compose(const QRect& area) {
+const CPixelImage& CKAnaglyphPicture::Pixels() {
+    ComposePending();
+    return pixels;
+}
+
+void CKAnaglyphPicture::ComposePending() {
+    if (pending.isEmpty())
+        return;
     ComposeAnaglyph(left.Pixels(), right.Pixels(),
-                    RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()},
+                    RECT{pending.left(), pending.top(), pending.left() + pending.width(),
+                         pending.top() + pending.height()},
                     pixels);
+    pending = QRect();
 }
 
 void CKAnaglyphPicture::paintEvent(QPaintEvent* event) {
+    ComposePending();
     PaintPixels(*this, pixels, *event);
 }
 
 void CKAnaglyphPicture::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     pixels = CPixelImage(width(), height());
-    Compose(rect());
+    pending = rect();
 }
 
 CKAnaglyphPanes::CKAnaglyphPanes(CKView& left, CKView& right) {

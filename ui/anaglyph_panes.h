@@ -1,7 +1,9 @@
 // CKAnaglyphPanes: a document window's two views shown as one red–cyan picture. Both views stay the
 // document's drawing targets, each as large as the whole window, and draw as in the other modes
 // (repaints, trails, the erasing of a run); they lie under the picture, which composes every area
-// that either of them presents from both (display/stereo_picture.h) and shows it.
+// that either of them presents from both (display/stereo_picture.h) and shows it. The areas wait to
+// be composed until the picture is shown or read, so that a drawing pass, which presents both
+// views one after the other, is composed once.
 #pragma once
 
 #include "platform/core/device_context.h"
@@ -15,19 +17,20 @@ class CKAnaglyphPicture : public QWidget {
 public:
     CKAnaglyphPicture(const CKView& left, const CKView& right, QWidget* parent);
 
-    // What the picture shows.
-    const CPixelImage& Pixels() const { return pixels; }
+    // What the picture shows, with every area presented so far composed.
+    const CPixelImage& Pixels();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Compose(const QRect& area);
+    void ComposePending();
 
     const CKView& left;
     const CKView& right;
     CPixelImage pixels;
+    QRect pending;
 };
 
 class CKAnaglyphPanes : public QWidget {
