@@ -41,7 +41,6 @@ void CKBodySystem::ComputeDerivativesInBlocks(RateKernel kernel) {
                                 column + 5 * padded,
                                 column + 6 * padded,
                                 n,
-                                padded,
                                 kVectorLimit};
     for (std::size_t i = 0; i < n; ++i) {
         column[i] = work[i].position.x;
@@ -52,8 +51,8 @@ void CKBodySystem::ComputeDerivativesInBlocks(RateKernel kernel) {
 
     auto computeBlock = [&](std::size_t block) {
         const std::size_t first = block * kRateBlock;
-        kernel(columns, first, first + kRateBlock);
         const std::size_t end = std::min(first + kRateBlock, n);
+        kernel(columns, first, end);
         for (std::size_t b = first; b < end; ++b) {
             CKBody& rate = rates[b];
             rate.SetPosition(work[b].velocity);

@@ -1,7 +1,7 @@
-// The velocity rates of the bodies computed a block of bodies at a time from packed columns: the
-// interface between the derivative evaluation (block_derivatives.cpp), which fills the columns from
-// the working state and hands blocks to threads, and the kernels that do the arithmetic, one lane
-// wide (rate_kernel_scalar.cpp) or four lanes wide with AVX2 (rate_kernel_avx2.cpp).
+// The velocity rates of the bodies computed from packed columns: the interface between the fast
+// integration (block_integrator.cpp), which keeps the working state in columns and hands ranges
+// of bodies to threads, and the kernels that do the arithmetic, one lane wide
+// (rate_kernel_scalar.cpp) or four lanes wide with AVX2 (rate_kernel_avx2.cpp).
 //
 // For each body b the kernels compute, for every s in ascending order, the same IEEE operations as
 // the plain loops of integrator.cpp: dx = x_s − x_b (and so for y, z), d = sqrt((dx·dx + dy·dy) +
@@ -13,19 +13,21 @@
 // range check drops it as the plain loops drop the term of two coincident bodies.
 //
 // Memory. Each distance is computed per (b, s) when it is needed, not kept in a count × count
-// matrix: a square root per ordered pair instead of one per pair, but the integrating list holds
-// only the columns, 7 × count doubles (560 kB at 9999 bodies, against 800 MB for the matrix), the
-// threads share nothing they write, and a block's inputs stay in the processor's caches.
+// matrix: a square root per ordered pair instead of one per pair, but the integration keeps only
+// columns of the bodies (block_integrator.h), the threads share nothing they write, and a range's
+// inputs stay in the processor's caches.
 #pragma once
 
 #include <cstddef>
 
-// Bodies per block: the kernels take blocks of this many bodies, and the columns are padded to a
-// whole number of blocks (the padding lanes are computed and never read).
-constexpr std::size_t kRateBlock = 8;
+// The kernels take ranges that start on a multiple of this many bodies and end on one or at the
+// count; the columns are padded to a whole number of it (the padding lanes are computed and never
+// read).
+constexpr std::size_t kRateBlock = 4;
 
 struct CKRateColumns {
-    // In, each `padded` long: positions and G·mass (the product as the plain loops form it).
+    // In, each padded to a whole number of kRateBlock: positions and G·mass (the product as the
+    // plain loops form it).
     const double* x;
     const double* y;
     const double* z;
@@ -34,13 +36,12 @@ struct CKRateColumns {
     double* ax;
     double* ay;
     double* az;
-    std::size_t count;  // bodies
-    std::size_t padded; // count rounded up to a whole number of blocks
-    double limit;       // kVectorLimit
+    std::size_t count; // bodies
+    double limit;      // kVectorLimit
 };
 
-// Computes ax, ay, az for the bodies first to last − 1; both are multiples of kRateBlock, last at
-// most `padded`.
+// Computes ax, ay, az for the bodies first to last − 1: first a multiple of kRateBlock, last one
+// too or the count.
 using RateKernel = void (*)(const CKRateColumns& columns, std::size_t first, std::size_t last);
 
 void ComputeRatesScalar(const CKRateColumns& columns, std::size_t first, std::size_t last);

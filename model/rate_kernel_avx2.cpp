@@ -3,7 +3,7 @@
 // on any x86-64 processor; CpuHasAvx2 tells the caller whether this kernel may be called.
 //
 // Only operations with one IEEE rounding each are used (add, subtract, multiply, divide, square
-// root, compare, and-not for the absolute value, blend), and no fused multiply-add: AVX2 does not
+// root, compare, maximum, and-not for the absolute value, blend), and no fused multiply-add: AVX2 does not
 // imply FMA, and the build forbids contraction. Division by zero gives infinity, as in the plain
 // loops; floating-point exceptions stay masked.
 #include "model/rate_columns.h"
@@ -36,6 +36,11 @@ struct Lanes4 {
     static Lanes4 Broadcast(double value) { return {_mm256_set1_pd(value)}; }
     static Lanes4 Load(const double* from) { return {_mm256_loadu_pd(from)}; }
     void Store(double* to) const { _mm256_storeu_pd(to, v); }
+    static bool AllAtMost(Lanes4 value, Lanes4 limit, std::size_t lanes) {
+        const unsigned wanted = (1u << lanes) - 1;
+        const auto held = unsigned(_mm256_movemask_pd(_mm256_cmp_pd(value.v, limit.v, _CMP_LE_OQ)));
+        return (held & wanted) == wanted;
+    }
 
     __m256d v;
 };
@@ -55,10 +60,15 @@ Lanes4 operator/(Lanes4 a, Lanes4 b) {
 Lanes4 Sqrt(Lanes4 a) {
     return {_mm256_sqrt_pd(a.v)};
 }
+Lanes4 Abs(Lanes4 a) {
+    return {_mm256_andnot_pd(_mm256_set1_pd(-0.0), a.v)};
+}
+Lanes4 Max(Lanes4 a, Lanes4 b) {
+    return {_mm256_max_pd(a.v, b.v)};
+}
 // |value| ≤ limit, ordered: a NaN lane fails.
 Mask InRange(Lanes4 value, Lanes4 limit) {
-    const __m256d magnitude = _mm256_andnot_pd(_mm256_set1_pd(-0.0), value.v);
-    return {_mm256_cmp_pd(magnitude, limit.v, _CMP_LE_OQ)};
+    return {_mm256_cmp_pd(Abs(value).v, limit.v, _CMP_LE_OQ)};
 }
 Mask operator&(Mask a, Mask b) {
     return {_mm256_and_pd(a.bits, b.bits)};
@@ -70,7 +80,7 @@ Lanes4 Select(Mask mask, Lanes4 ifTrue, Lanes4 ifFalse) {
 } // namespace
 
 void ComputeRatesAvx2(const CKRateColumns& columns, std::size_t first, std::size_t last) {
-    ComputeBlockRates<Lanes4, 2>(columns, first, last);
+    ComputeRatesInLanes<Lanes4, 2>(columns, first, last);
 }
 
 #if defined(__clang__)

@@ -4,6 +4,7 @@
 #include "model/rate_columns.h"
 #include "model/rate_lanes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,12 +20,17 @@ struct Lane {
     static Lane Broadcast(double value) { return {value}; }
     static Lane Load(const double* from) { return {*from}; }
     void Store(double* to) const { *to = v; }
+    static bool AllAtMost(Lane value, Lane limit, std::size_t lanes) {
+        return lanes == 0 || value.v <= limit.v;
+    }
 
     friend Lane operator+(Lane a, Lane b) { return {a.v + b.v}; }
     friend Lane operator-(Lane a, Lane b) { return {a.v - b.v}; }
     friend Lane operator*(Lane a, Lane b) { return {a.v * b.v}; }
     friend Lane operator/(Lane a, Lane b) { return {a.v / b.v}; }
     friend Lane Sqrt(Lane a) { return {std::sqrt(a.v)}; }
+    friend Lane Abs(Lane a) { return {std::fabs(a.v)}; }
+    friend Lane Max(Lane a, Lane b) { return {std::max(a.v, b.v)}; }
     friend Mask InRange(Lane value, Lane limit) { return {-limit.v <= value.v && value.v <= limit.v}; }
     friend Lane Select(Mask mask, Lane ifTrue, Lane ifFalse) { return mask.holds ? ifTrue : ifFalse; }
 
@@ -34,5 +40,5 @@ struct Lane {
 } // namespace
 
 void ComputeRatesScalar(const CKRateColumns& columns, std::size_t first, std::size_t last) {
-    ComputeBlockRates<Lane, 1>(columns, first, last);
+    ComputeRatesInLanes<Lane, 4>(columns, first, last);
 }

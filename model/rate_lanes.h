@@ -1,11 +1,24 @@
-// ComputeBlockRates: the arithmetic of the velocity rates (rate_columns.h) written once for any
+// ComputeRatesInLanes: the arithmetic of the velocity rates (rate_columns.h) written once for any
 // lane type, so that the one-lane kernel and the AVX2 kernel cannot drift apart. Each lane holds
 // one body b and follows its own sum over s in ascending order; kPacks packs of lanes run side by
 // side so that the square roots and divisions of independent bodies overlap.
 //
+// The range check is made once per stride of lanes, not once per term. While no candidate leaves
+// the range, the checked sum is the plain running sum, so each stride first adds its terms
+// unchecked and keeps, per lane, a bound B that grows by |k·d| with each term. B bounds every
+// candidate's components: |dx| ≤ d, since sqrt(fl(dx·dx)) is |dx| again in round-to-nearest and the
+// sums under the root only add non-negative values; so |dx·k| ≤ |k·d| after rounding, which is
+// monotonic, and by induction |sum + dx·k| ≤ B + |k·d| after rounding too. A NaN or infinite term
+// makes B NaN or infinite (a d small enough for dx·dx to underflow has a cube of 0 and an infinite
+// k). So when B is within the limit at the end, no candidate was rejected and the sums are exact;
+// otherwise, rarely, the stride is computed again with the check of every candidate. A stride's own
+// bodies are added with the check in any case: their self terms are NaN (rate_columns.h).
+//
 // Lanes provides: kWidth; Broadcast(double) and Load(const double*) (kWidth consecutive values);
-// Store(double*); +, −, ×, ÷ lane by lane; Sqrt; InRange(value, limit), a Mask of the lanes with
-// |value| ≤ limit (false for NaN); & on masks; and Select(mask, ifTrue, ifFalse).
+// Store(double*); +, −, ×, ÷ lane by lane; Sqrt, Abs and Max; InRange(value, limit), a Mask of the
+// lanes with |value| ≤ limit (false for NaN); & on masks; Select(mask, ifTrue, ifFalse); and
+// AllAtMost(value, limit, lanes): whether the first `lanes` lanes (at most kWidth) hold values
+// ≤ limit (false for NaN).
 //
 // Include this only from a kernel's own translation unit, with a Lanes type in an unnamed
 // namespace: the instantiation then stays local to that unit, which matters for the AVX2 unit,
@@ -14,21 +27,30 @@
 
 #include "model/rate_columns.h"
 
-template <typename Lanes, std::size_t kPacks>
-void ComputeBlockRates(const CKRateColumns& c, std::size_t first, std::size_t last) {
-    constexpr std::size_t kStride = Lanes::kWidth * kPacks;
-    static_assert(kRateBlock % kStride == 0, "a block is a whole number of strides");
-    const Lanes limit = Lanes::Broadcast(c.limit);
-    for (std::size_t b = first; b < last; b += kStride) {
-        Lanes xb[kPacks], yb[kPacks], zb[kPacks], sx[kPacks], sy[kPacks], sz[kPacks];
+#include <algorithm>
+
+template <typename Lanes, std::size_t kPacks> struct RateStride {
+    static constexpr std::size_t kLanes = Lanes::kWidth * kPacks;
+
+    // Loads the positions of the lanes' bodies, first..first + kLanes − 1, and clears the sums.
+    RateStride(const CKRateColumns& columns, std::size_t first) : c(columns) {
         for (std::size_t p = 0; p < kPacks; ++p) {
-            const std::size_t lane = b + p * Lanes::kWidth;
+            const std::size_t lane = first + p * Lanes::kWidth;
             xb[p] = Lanes::Load(c.x + lane);
             yb[p] = Lanes::Load(c.y + lane);
             zb[p] = Lanes::Load(c.z + lane);
-            sx[p] = sy[p] = sz[p] = Lanes::Broadcast(0.0);
         }
-        for (std::size_t s = 0; s < c.count; ++s) {
+        ClearSums();
+    }
+
+    void ClearSums() {
+        for (std::size_t p = 0; p < kPacks; ++p)
+            sx[p] = sy[p] = sz[p] = Lanes::Broadcast(0.0);
+    }
+
+    // Adds the terms of the sources from..to − 1, each candidate through the range check.
+    void AddChecked(std::size_t from, std::size_t to, Lanes limit) {
+        for (std::size_t s = from; s < to; ++s) {
             const Lanes xs = Lanes::Broadcast(c.x[s]);
             const Lanes ys = Lanes::Broadcast(c.y[s]);
             const Lanes zs = Lanes::Broadcast(c.z[s]);
@@ -48,11 +70,89 @@ void ComputeBlockRates(const CKRateColumns& c, std::size_t first, std::size_t la
                 sz[p] = Select(inRange, cz, sz[p]);
             }
         }
+    }
+
+    // Adds the terms of the sources from..to − 1, none of them a body of the lanes, unchecked, and
+    // |k·d| of each to bound.
+    void AddUnchecked(std::size_t from, std::size_t to, Lanes (&bound)[kPacks]) {
+        for (std::size_t s = from; s < to; ++s) {
+            const Lanes xs = Lanes::Broadcast(c.x[s]);
+            const Lanes ys = Lanes::Broadcast(c.y[s]);
+            const Lanes zs = Lanes::Broadcast(c.z[s]);
+            const Lanes gm = Lanes::Broadcast(c.gm[s]);
+            for (std::size_t p = 0; p < kPacks; ++p) {
+                const Lanes dx = xs - xb[p];
+                const Lanes dy = ys - yb[p];
+                const Lanes dz = zs - zb[p];
+                const Lanes d = Sqrt((dx * dx + dy * dy) + dz * dz);
+                const Lanes k = gm / ((d * d) * d);
+                sx[p] = sx[p] + dx * k;
+                sy[p] = sy[p] + dy * k;
+                sz[p] = sz[p] + dz * k;
+                bound[p] = bound[p] + Abs(k * d);
+            }
+        }
+    }
+
+    // Whether bound is within the limit in the lanes of the first `bodies` lanes.
+    static bool AllAtMost(const Lanes (&bound)[kPacks], Lanes limit, std::size_t bodies) {
         for (std::size_t p = 0; p < kPacks; ++p) {
-            const std::size_t lane = b + p * Lanes::kWidth;
+            const std::size_t start = p * Lanes::kWidth;
+            const std::size_t lanes = bodies > start ? std::min(bodies - start, Lanes::kWidth) : 0;
+            if (!Lanes::AllAtMost(bound[p], limit, lanes))
+                return false;
+        }
+        return true;
+    }
+
+    void Store(std::size_t first) const {
+        for (std::size_t p = 0; p < kPacks; ++p) {
+            const std::size_t lane = first + p * Lanes::kWidth;
             sx[p].Store(c.ax + lane);
             sy[p].Store(c.ay + lane);
             sz[p].Store(c.az + lane);
         }
     }
+
+    const CKRateColumns& c;
+    Lanes xb[kPacks], yb[kPacks], zb[kPacks], sx[kPacks], sy[kPacks], sz[kPacks];
+};
+
+// The rates of the bodies first..first + kLanes − 1 (those of them below the count).
+template <typename Lanes, std::size_t kPacks>
+void ComputeStrideRates(const CKRateColumns& c, std::size_t first) {
+    using Stride = RateStride<Lanes, kPacks>;
+    const Lanes limit = Lanes::Broadcast(c.limit);
+    const std::size_t bodies = std::min(Stride::kLanes, c.count - first);
+    const std::size_t own = first + bodies; // the end of the lanes' own bodies
+    Stride stride(c, first);
+    Lanes bound[kPacks];
+    for (Lanes& b : bound)
+        b = Lanes::Broadcast(0.0);
+    stride.AddUnchecked(0, first, bound);
+    bool exact = Stride::AllAtMost(bound, limit, bodies);
+    if (exact) {
+        stride.AddChecked(first, own, limit);
+        for (std::size_t p = 0; p < kPacks; ++p)
+            bound[p] = Max(Max(Abs(stride.sx[p]), Abs(stride.sy[p])), Abs(stride.sz[p]));
+        stride.AddUnchecked(own, c.count, bound);
+        exact = Stride::AllAtMost(bound, limit, bodies);
+    }
+    if (!exact) {
+        stride.ClearSums();
+        stride.AddChecked(0, c.count, limit);
+    }
+    stride.Store(first);
+}
+
+// The rates of the bodies first..last − 1 (rate_columns.h): whole strides of kPacks packs, then
+// single packs for the rest, so that at most kWidth − 1 lanes are padding.
+template <typename Lanes, std::size_t kPacks>
+void ComputeRatesInLanes(const CKRateColumns& c, std::size_t first, std::size_t last) {
+    static_assert(kRateBlock % Lanes::kWidth == 0, "a block is a whole number of packs");
+    std::size_t b = first;
+    for (; b + Lanes::kWidth * kPacks <= last; b += Lanes::kWidth * kPacks)
+        ComputeStrideRates<Lanes, kPacks>(c, b);
+    for (; b < last; b += Lanes::kWidth)
+        ComputeStrideRates<Lanes, 1>(c, b);
 }
