@@ -3,10 +3,14 @@
 // making and installing the largest random list as the random-objects command does.
 //
 // Arguments: path (0 plain loops, 1 scalar, 2 AVX2), bodies, threads (0: every core). The plain
-// loops always run on one thread. "pairs/s" counts ordered pairs (b, s), b ≠ s: n (n − 1) per
-// evaluation. Times are wall-clock, as the threads work while the main thread waits.
+// loops always run on one thread. "terms/s" counts force terms, one per ordered pair (b, s),
+// b ≠ s: n (n − 1) per evaluation. "of_limit" is the rate per thread as a fraction of the divide
+// and square-root limit of one core, "of_loop" as a fraction of a straightforward double loop on one
+// core (machine_limits.h), both measured in the same run. Times are wall-clock, as the threads work
+// while the main thread waits.
 #include "document/random_objects.h"
 #include "document/simulation.h"
+#include "machine_limits.h"
 #include "model/body_list.h"
 #include "model/integration_settings.h"
 #include "model/random.h"
@@ -18,17 +22,18 @@ namespace {
 
 constexpr IntegrationPath kPaths[] = {IntegrationPath::Plain, IntegrationPath::Scalar, IntegrationPath::Avx2};
 
-// Selects the path and the threads of the benchmark's arguments; false (and the benchmark skipped)
-// when the processor cannot run the path.
-bool Configure(benchmark::State& state) {
+// Selects the path and the threads of the benchmark's arguments and gives the threads in use;
+// 0 (and the benchmark skipped) when the processor cannot run the path.
+unsigned Configure(benchmark::State& state) {
     const IntegrationPath path = kPaths[state.range(0)];
     if (!SetIntegrationPath(path)) {
         state.SkipWithError("the processor cannot run this path");
-        return false;
+        return 0;
     }
     SetIntegrationThreads(unsigned(state.range(2)));
-    state.counters["threads"] = path == IntegrationPath::Plain ? 1 : IntegrationThreads();
-    return true;
+    const unsigned threads = path == IntegrationPath::Plain ? 1 : IntegrationThreads();
+    state.counters["threads"] = threads;
+    return threads;
 }
 
 // A running list of n random bodies, its target set so that each tick moves it.
@@ -40,32 +45,66 @@ CKBodyList RunningList(UINT n) {
     return list;
 }
 
-void CountPairs(benchmark::State& state, double evaluationsPerIteration) {
+void CountTerms(benchmark::State& state, unsigned threads, double evaluationsPerIteration) {
     const double n = double(state.range(1));
-    state.counters["pairs/s"] = benchmark::Counter(n * (n - 1) * evaluationsPerIteration,
-                                                   benchmark::Counter::kIsIterationInvariantRate);
+    const double terms = n * (n - 1) * evaluationsPerIteration * double(state.iterations());
+    const double seconds = state.counters["seconds"];
+    const double rate = terms / seconds;
+    const MachineLimits& limits = TheMachineLimits();
+    state.counters.erase("seconds");
+    state.counters["terms/s"] = rate;
+    state.counters["of_limit"] = rate / threads / limits.divideSqrt;
+    state.counters["of_loop"] = rate / threads / limits.straightLoop;
+}
+
+template <typename Work> void Measure(benchmark::State& state, Work work) {
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["seconds"] = seconds;
 }
 
 void Tick(benchmark::State& state) {
-    if (!Configure(state))
+    const unsigned threads = Configure(state);
+    if (threads == 0)
         return;
     CKBodyList list = RunningList(UINT(state.range(1)));
-    for (auto _ : state)
-        list.Tick();
-    CountPairs(state, 4.0 * kSubsteps);
+    TheMachineLimits(); // measured before, not during, the first timing
+    Measure(state, [&list] { list.Tick(); });
+    CountTerms(state, threads, 4.0 * kSubsteps);
     SetIntegrationPath(FastestIntegrationPath());
 }
 
 void Derivatives(benchmark::State& state) {
-    if (!Configure(state))
+    const unsigned threads = Configure(state);
+    if (threads == 0)
         return;
     CKBodyList list = RunningList(UINT(state.range(1)));
-    for (auto _ : state) {
+    TheMachineLimits();
+    Measure(state, [&list] {
         list.ComputeDerivatives();
         benchmark::DoNotOptimize(list.rates[0].velocity.x);
-    }
-    CountPairs(state, 1.0);
+    });
+    CountTerms(state, threads, 1.0);
     SetIntegrationPath(FastestIntegrationPath());
+}
+
+// The yardsticks on their own, in terms per second of one thread.
+void DivideSqrtLimit(benchmark::State& state) {
+    double rate = 0;
+    for (auto _ : state)
+        rate = DivideSqrtTermsPerSecond(std::size_t(1) << 20);
+    state.counters["terms/s"] = rate;
+}
+
+void StraightLoop(benchmark::State& state) {
+    double rate = 0;
+    for (auto _ : state)
+        rate = StraightLoopTermsPerSecond(std::size_t(state.range(0)));
+    state.counters["terms/s"] = rate;
 }
 
 // What the batch mode's --random does before the first tick: draw the bodies, install them.
@@ -88,25 +127,27 @@ void PoolJob(benchmark::State& state) {
 }
 
 void TickArguments(benchmark::internal::Benchmark* b) {
-    for (int n : {1000, 3000}) {
+    for (int n : {10, 100, 1000, 3000, 9999})
+        for (int threads : {1, 2, 4, 8, 0})
+            b->Args({2, n, threads});
+    for (int n : {10, 1000}) {
         b->Args({0, n, 1});
-        for (int path : {1, 2})
-            for (int threads : {1, 2, 4, 8, 0})
-                b->Args({path, n, threads});
+        b->Args({1, n, 1});
+        b->Args({1, n, 0});
     }
-    b->Args({2, 9999, 0});
 }
 
 } // namespace
 
+BENCHMARK(DivideSqrtLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(StraightLoop)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Tick)
     ->Apply(TickArguments)
     ->ArgNames({"path", "n", "threads"})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Derivatives)
-    ->ArgsProduct({{0, 1, 2}, {1000, 3000}, {1}})
-    ->Args({2, 1000, 8})
+    ->ArgsProduct({{0, 1, 2}, {1000}, {1}})
     ->Args({2, 1000, 0})
     ->ArgNames({"path", "n", "threads"})
     ->UseRealTime()

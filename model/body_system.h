@@ -10,12 +10,13 @@
 //
 // Memory. How the rates are evaluated is set for the whole program (integration_settings.h). The
 // plain reference loops keep the cubes matrix, count × count doubles (800 MB at 9999 bodies); the
-// fast paths, the default, compute each pair's distance when they need it and keep only the rate
-// columns, 7 doubles per body. Each is allocated on the first derivative evaluation that uses it
-// after a Resize, not by Resize itself, so a list that never integrates (a dialog's copy, the
+// fast paths, the default, compute each pair's distance when they need it and keep only the state
+// columns, 28 doubles per body (2.2 MB at 9999 bodies). Each is allocated on the first derivative evaluation
+// that uses it after a Resize, not by Resize itself, so a list that never integrates (a dialog's copy, the
 // initial state, a fresh random list) holds neither; Resize, Clear and copying drop both, and an
-// evaluation on a fast path drops the matrix. Their contents are rewritten by every evaluation
-// before they are read, so when they are allocated does not change any result. When memory cannot
+// evaluation on a fast path drops the matrix. Their contents are rewritten by every evaluation, or
+// by the start of every Step and Advance, before they are read, so when they are allocated does not
+// change any result. When memory cannot
 // be had, std::bad_alloc reaches the caller and `count` always agrees with the arrays: Resize (and so
 // SetCount and assignment to a different count) leaves the system empty, with count 0 and no
 // arrays; an integration that cannot get its memory leaves count and the arrays as they were, and
@@ -36,6 +37,8 @@ constexpr CKRange<UINT> kBodyCountRange{1, kMaxBodies};
 constexpr CKRange<double> kConstantGRange{0.00001, 99999.99999};
 constexpr CKRange<double> kUnitTimeRange{0.0001, 999.9999};
 constexpr int kSubsteps = 5; // Runge–Kutta steps per Advance
+
+struct CKStateColumns;
 
 class CKBodySystem {
 public:
@@ -75,7 +78,7 @@ public:
     std::unique_ptr<CKBody[]> work;
     std::unique_ptr<CKBody[]> rates;
     std::unique_ptr<double[]> cubes;       // row-major count × count; the diagonal is never used
-    std::unique_ptr<double[]> rateColumns; // the fast paths' columns (rate_columns.h)
+    std::unique_ptr<double[]> rateColumns; // the fast paths' columns (state_columns.h)
     double constantG = 1.0;
     double time = 0.0;
     double targetTime = 0.0;
@@ -85,6 +88,12 @@ private:
     // The reference loops (integrator.cpp).
     void ComputeDerivativesPlain();
     void AllocateCubes();
-    // The fast evaluation with `kernel`, block by block on the integration pool (block_derivatives.cpp).
+    // The fast paths with `kernel`, range by range of bodies on the integration pool
+    // (block_integrator.cpp): one evaluation, and `steps` steps of length h, which with `advance`
+    // also take the clock forward and leave the result in bodies, as Advance does.
     void ComputeDerivativesInBlocks(RateKernel kernel);
+    void StepInBlocks(RateKernel kernel, double h, int steps, bool advance);
+    // The fast paths' columns over rateColumns, had on first use.
+    CKStateColumns StateColumns();
+    void LoadStateColumns(const CKStateColumns& columns, bool step) const;
 };

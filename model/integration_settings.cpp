@@ -55,10 +55,10 @@ RateKernel CurrentRateKernel() {
         return nullptr;
 #ifdef KOVI_HAS_AVX2_KERNEL
     case IntegrationPath::Avx2:
-        return ComputeRatesAvx2;
+        return EvaluateAvx2;
 #endif
     default:
-        return ComputeRatesScalar;
+        return EvaluateScalar;
     }
 }
 

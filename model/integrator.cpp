@@ -1,13 +1,13 @@
 // The N-body integrator of CKBodySystem: Newtonian attraction between every pair of bodies,
 // integrated with the classical fourth-order Runge–Kutta method, kSubsteps steps per Advance.
 //
-// The plain loops of ComputeDerivativesPlain are the reference: the fast paths
-// (block_derivatives.cpp) must give the same bits, so each expression keeps the order of operations
-// written here. Every vector that is assigned to a rate or to the working state passes IsInRange
-// first; a candidate out of range or non-finite is dropped and the vector keeps its previous value.
-// That rule alone handles close encounters: two bodies at one point give a zero cube, an infinite
-// factor (IEEE division, which never traps) and a NaN term, which the check drops, so coincident
-// bodies exert no force on each other.
+// The plain loops of ComputeDerivativesPlain and of Step are the reference: the fast paths
+// (block_integrator.cpp), which run the steps over columns of the state, must give the same bits, so
+// each expression keeps the order of operations written here. Every vector that is assigned to a rate or to
+// the working state passes IsInRange first; a candidate out of range or non-finite is dropped and the vector
+// keeps its previous value. That rule alone handles close encounters: two bodies at one point give a zero
+// cube, an infinite factor (IEEE division, which never traps) and a NaN term, which the check drops, so
+// coincident bodies exert no force on each other.
 #include "model/body_system.h"
 
 #include "model/integration_settings.h"
@@ -78,25 +78,29 @@ void CKBodySystem::ComputeDerivativesPlain() {
 }
 
 void CKBodySystem::Step(double h) {
+    if (const RateKernel kernel = CurrentRateKernel()) {
+        StepInBlocks(kernel, h, 1, false);
+        return;
+    }
     const CKBody* x = bodies.get();
     CKBody* w = work.get();
     const CKBody* d = rates.get();
     std::vector<WeightedRates> sums(count);
 
-    ComputeDerivatives(); // k1, from w == x
+    ComputeDerivativesPlain(); // k1, from w == x
     for (UINT i = 0; i < count; ++i)
         sums[i] = {d[i].position, d[i].velocity};
 
     SetTrialState(w, x, d, count, h * 0.5);
-    ComputeDerivatives(); // k2
+    ComputeDerivativesPlain(); // k2
     AddRates(sums, d, 2.0);
 
     SetTrialState(w, x, d, count, h * 0.5);
-    ComputeDerivatives(); // k3
+    ComputeDerivativesPlain(); // k3
     AddRates(sums, d, 2.0);
 
     SetTrialState(w, x, d, count, h);
-    ComputeDerivatives(); // k4
+    ComputeDerivativesPlain(); // k4
     AddRates(sums, d, 1.0);
 
     const double sixth = h * (1.0 / 6);
@@ -108,6 +112,11 @@ void CKBodySystem::Step(double h) {
 
 void CKBodySystem::Advance() {
     const double h = (targetTime - time) * 0.2;
+    if (const RateKernel kernel = CurrentRateKernel()) {
+        StepInBlocks(kernel, h, kSubsteps, true);
+        time = targetTime;
+        return;
+    }
     for (int step = 0; step < kSubsteps; ++step) {
         Step(h);
         time = time + h;

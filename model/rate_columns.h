@@ -20,11 +20,14 @@
 
 #include <cstddef>
 
+struct CKStateColumns;
+
 // The kernels take ranges that start on a multiple of this many bodies and end on one or at the
 // count; the columns are padded to a whole number of it (the padding lanes are computed and never
 // read).
 constexpr std::size_t kRateBlock = 4;
 
+// The inputs and outputs of the velocity rates (rate_lanes.h).
 struct CKRateColumns {
     // In, each padded to a whole number of kRateBlock: positions and G·mass (the product as the
     // plain loops form it).
@@ -40,14 +43,34 @@ struct CKRateColumns {
     double limit;      // kVectorLimit
 };
 
-// Computes ax, ay, az for the bodies first to last − 1: first a multiple of kRateBlock, last one
-// too or the count.
-using RateKernel = void (*)(const CKRateColumns& columns, std::size_t first, std::size_t last);
+// What follows the velocity rates of a range of bodies in an evaluation.
+enum class CKStage {
+    RatesOnly, // ComputeDerivatives: the rates of position, nothing else
+    First,     // k1 of a step: S = k1, W = X + (h/2)·k1
+    Second,    // k2: S = S + 2·k2, W = X + (h/2)·k2
+    Third,     // k3: S = S + 2·k3, W = X + h·k3
+    Fourth,    // k4: S = S + k4, W = X + (h/6)·S, and X = W for the next step
+};
 
-void ComputeRatesScalar(const CKRateColumns& columns, std::size_t first, std::size_t last);
+// One derivative evaluation over the state columns and the stage update that follows it: the
+// velocity rates from the trial positions in position[current], then, body by body, the rate of
+// position (the trial velocity when in range, else as it was) and the stage's sums and next trial
+// state, positions into position[1 − current] (state_columns.h).
+struct CKEvaluation {
+    const CKStateColumns* columns;
+    std::size_t count;
+    CKStage stage;
+    int current;
+    double h;
+};
+
+// Evaluates the bodies first to last − 1: first a multiple of kRateBlock, last one too or the count.
+using RateKernel = void (*)(const CKEvaluation& evaluation, std::size_t first, std::size_t last);
+
+void EvaluateScalar(const CKEvaluation& evaluation, std::size_t first, std::size_t last);
 #if defined(__x86_64__) || defined(__i386__)
 #define KOVI_HAS_AVX2_KERNEL 1
 // Only on a processor with AVX2 (CpuHasAvx2).
-void ComputeRatesAvx2(const CKRateColumns& columns, std::size_t first, std::size_t last);
+void EvaluateAvx2(const CKEvaluation& evaluation, std::size_t first, std::size_t last);
 bool CpuHasAvx2();
 #endif

@@ -1,6 +1,7 @@
-// The AVX2 kernel of the velocity rates: four bodies in the lanes of each register, two registers
-// side by side. This unit alone is compiled for AVX2 (the pragmas below), so the program still runs
-// on any x86-64 processor; CpuHasAvx2 tells the caller whether this kernel may be called.
+// The AVX2 kernel of the fast integration, the velocity rates and the stage updates: four bodies in
+// the lanes of each register, two registers side by side for the rates. This unit alone is compiled for AVX2
+// (the pragmas below), so the program still runs on any x86-64 processor; CpuHasAvx2 tells the caller whether
+// this kernel may be called.
 //
 // Only operations with one IEEE rounding each are used (add, subtract, multiply, divide, square
 // root, compare, maximum, and-not for the absolute value, blend), and no fused multiply-add: AVX2 does not
@@ -9,6 +10,10 @@
 #include "model/rate_columns.h"
 
 #ifdef KOVI_HAS_AVX2_KERNEL
+
+// Before AVX2 is turned on: their inline functions are shared with the rest of the program.
+#include "model/state_columns.h"
+#include "model/vector.h"
 
 #include <immintrin.h>
 
@@ -19,7 +24,7 @@
 #pragma GCC target("avx2")
 #endif
 
-#include "model/rate_lanes.h"
+#include "model/stage_lanes.h"
 
 namespace {
 
@@ -79,8 +84,8 @@ Lanes4 Select(Mask mask, Lanes4 ifTrue, Lanes4 ifFalse) {
 
 } // namespace
 
-void ComputeRatesAvx2(const CKRateColumns& columns, std::size_t first, std::size_t last) {
-    ComputeRatesInLanes<Lanes4, 2>(columns, first, last);
+void EvaluateAvx2(const CKEvaluation& evaluation, std::size_t first, std::size_t last) {
+    EvaluateInLanes<Lanes4, 2>(evaluation, first, last);
 }
 
 #if defined(__clang__)

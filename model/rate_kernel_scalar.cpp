@@ -2,7 +2,9 @@
 // of the fast evaluation where AVX2 is missing, and keeps the columns, the threads and the memory
 // use of the fast path there.
 #include "model/rate_columns.h"
-#include "model/rate_lanes.h"
+#include "model/stage_lanes.h"
+#include "model/state_columns.h"
+#include "model/vector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +41,6 @@ struct Lane {
 
 } // namespace
 
-void ComputeRatesScalar(const CKRateColumns& columns, std::size_t first, std::size_t last) {
-    ComputeRatesInLanes<Lane, 4>(columns, first, last);
+void EvaluateScalar(const CKEvaluation& evaluation, std::size_t first, std::size_t last) {
+    EvaluateInLanes<Lane, 4>(evaluation, first, last);
 }

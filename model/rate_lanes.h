@@ -22,12 +22,12 @@
 //
 // Include this only from a kernel's own translation unit, with a Lanes type in an unnamed
 // namespace: the instantiation then stays local to that unit, which matters for the AVX2 unit,
-// compiled for AVX2, whose code must never be linked in place of another's.
+// compiled for AVX2, whose code must never be linked in place of another's. For the same reason it
+// uses no library templates, and the headers with inline functions that it needs are included by
+// that unit before it turns AVX2 on.
 #pragma once
 
 #include "model/rate_columns.h"
-
-#include <algorithm>
 
 template <typename Lanes, std::size_t kPacks> struct RateStride {
     static constexpr std::size_t kLanes = Lanes::kWidth * kPacks;
@@ -98,7 +98,9 @@ template <typename Lanes, std::size_t kPacks> struct RateStride {
     static bool AllAtMost(const Lanes (&bound)[kPacks], Lanes limit, std::size_t bodies) {
         for (std::size_t p = 0; p < kPacks; ++p) {
             const std::size_t start = p * Lanes::kWidth;
-            const std::size_t lanes = bodies > start ? std::min(bodies - start, Lanes::kWidth) : 0;
+            const std::size_t lanes = bodies <= start                  ? 0
+                                      : bodies - start < Lanes::kWidth ? bodies - start
+                                                                       : Lanes::kWidth;
             if (!Lanes::AllAtMost(bound[p], limit, lanes))
                 return false;
         }
@@ -123,7 +125,7 @@ template <typename Lanes, std::size_t kPacks>
 void ComputeStrideRates(const CKRateColumns& c, std::size_t first) {
     using Stride = RateStride<Lanes, kPacks>;
     const Lanes limit = Lanes::Broadcast(c.limit);
-    const std::size_t bodies = std::min(Stride::kLanes, c.count - first);
+    const std::size_t bodies = c.count - first < Stride::kLanes ? c.count - first : Stride::kLanes;
     const std::size_t own = first + bodies; // the end of the lanes' own bodies
     Stride stride(c, first);
     Lanes bound[kPacks];

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <sstream>
@@ -148,5 +149,54 @@ TEST(FastIntegratorLarge, MatchesThePlainLoopsBitForBitForOneStepOfTheLargestCou
         SCOPED_TRACE(PathName(path));
         ScopedIntegrationPath fast(path);
         EXPECT_TRUE(SameBits(stepped(), expected, kMaxBodies));
+    }
+}
+
+// Lists of ordinary bodies, where the fast paths add most terms without checking each candidate,
+// with a few bodies placed so that the check of single candidates decides a sum.
+TEST(FastIntegrator, MatchesThePlainLoopsWhereSingleCandidatesLeaveTheRange) {
+    struct Placed {
+        UINT index;
+        CKBody body;
+    };
+    const struct {
+        const char* name;
+        std::vector<Placed> placed;
+    } cases[] = {
+        {"ordinary bodies only", {}},
+        // Body 0's sum reaches 0.6e6, the next term would take it to 1.2e6 and is dropped, and a
+        // later one takes it back to about 0, where adding the dropped term would have left 0.6e6.
+        {"a sum that would leave the range and come back",
+         {{0, MakeBody(1, {0, 0, 0}, {0, 0, 0})},
+          {5, MakeBody(0.6e6, {1, 0, 0}, {0, 0, 0})},
+          {20, MakeBody(2.4e6, {2, 0, 0}, {0, 0, 0})},
+          {30, MakeBody(0.6e6, {-1, 0, 0}, {0, 0, 0})}}},
+        {"coincident bodies in different strides",
+         {{3, MakeBody(2, {1, 1, 1}, {0, 0, 0})}, {17, MakeBody(3, {1, 1, 1}, {0, 0, 0})}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937_64 random(7);
+        std::uniform_real_distribution<double> position(-10, 10), velocity(-1, 1), mass(0, 10);
+        CKBodyList start(40);
+        for (UINT i = 0; i < start.count; ++i)
+            start.bodies[i] = MakeBody(mass(random), {position(random), position(random), position(random)},
+                                       {velocity(random), velocity(random), velocity(random)});
+        for (const Placed& p : c.placed)
+            start.bodies[p.index] = p.body;
+        start.ResetRun();
+        std::vector<double> expected;
+        {
+            ScopedIntegrationPath plain(IntegrationPath::Plain);
+            CKBodyList list(start);
+            list.ComputeDerivatives();
+            EXPECT_LT(std::abs(list.rates[0].velocity.x), 1e5); // the dropped term stays dropped
+            expected = TickedState(start, 3);
+        }
+        for (IntegrationPath path : AvailableFastPaths()) {
+            SCOPED_TRACE(PathName(path));
+            ScopedIntegrationPath fast(path);
+            EXPECT_TRUE(SameBits(TickedState(start, 3), expected, start.count));
+        }
     }
 }
