@@ -73,25 +73,34 @@ template <typename Lanes, std::size_t kPacks> struct RateStride {
     }
 
     // Adds the terms of the sources from..to − 1, none of them a body of the lanes, unchecked, and
-    // |k·d| of each to bound.
-    void AddUnchecked(std::size_t from, std::size_t to, Lanes (&bound)[kPacks]) {
-        for (std::size_t s = from; s < to; ++s) {
-            const Lanes xs = Lanes::Broadcast(c.x[s]);
-            const Lanes ys = Lanes::Broadcast(c.y[s]);
-            const Lanes zs = Lanes::Broadcast(c.z[s]);
-            const Lanes gm = Lanes::Broadcast(c.gm[s]);
-            for (std::size_t p = 0; p < kPacks; ++p) {
-                const Lanes dx = xs - xb[p];
-                const Lanes dy = ys - yb[p];
-                const Lanes dz = zs - zb[p];
-                const Lanes d = Sqrt((dx * dx + dy * dy) + dz * dz);
-                const Lanes k = gm / ((d * d) * d);
-                sx[p] = sx[p] + dx * k;
-                sy[p] = sy[p] + dy * k;
-                sz[p] = sz[p] + dz * k;
-                bound[p] = bound[p] + Abs(k * d);
+    // |k·d| of each to bound. False as soon as bound leaves the limit in one of the first `bodies`
+    // lanes (looked at every kSourcesPerCheck sources): the sums are then of no use.
+    bool AddUnchecked(std::size_t from, std::size_t to, Lanes (&bound)[kPacks], Lanes limit,
+                      std::size_t bodies) {
+        constexpr std::size_t kSourcesPerCheck = 64;
+        for (std::size_t piece = from; piece < to; piece += kSourcesPerCheck) {
+            const std::size_t end = to - piece < kSourcesPerCheck ? to : piece + kSourcesPerCheck;
+            for (std::size_t s = piece; s < end; ++s) {
+                const Lanes xs = Lanes::Broadcast(c.x[s]);
+                const Lanes ys = Lanes::Broadcast(c.y[s]);
+                const Lanes zs = Lanes::Broadcast(c.z[s]);
+                const Lanes gm = Lanes::Broadcast(c.gm[s]);
+                for (std::size_t p = 0; p < kPacks; ++p) {
+                    const Lanes dx = xs - xb[p];
+                    const Lanes dy = ys - yb[p];
+                    const Lanes dz = zs - zb[p];
+                    const Lanes d = Sqrt((dx * dx + dy * dy) + dz * dz);
+                    const Lanes k = gm / ((d * d) * d);
+                    sx[p] = sx[p] + dx * k;
+                    sy[p] = sy[p] + dy * k;
+                    sz[p] = sz[p] + dz * k;
+                    bound[p] = bound[p] + Abs(k * d);
+                }
             }
+            if (!AllAtMost(bound, limit, bodies))
+                return false;
         }
+        return true;
     }
 
     // Whether bound is within the limit in the lanes of the first `bodies` lanes.
@@ -131,14 +140,12 @@ void ComputeStrideRates(const CKRateColumns& c, std::size_t first) {
     Lanes bound[kPacks];
     for (Lanes& b : bound)
         b = Lanes::Broadcast(0.0);
-    stride.AddUnchecked(0, first, bound);
-    bool exact = Stride::AllAtMost(bound, limit, bodies);
+    bool exact = stride.AddUnchecked(0, first, bound, limit, bodies);
     if (exact) {
         stride.AddChecked(first, own, limit);
         for (std::size_t p = 0; p < kPacks; ++p)
             bound[p] = Max(Max(Abs(stride.sx[p]), Abs(stride.sy[p])), Abs(stride.sz[p]));
-        stride.AddUnchecked(own, c.count, bound);
-        exact = Stride::AllAtMost(bound, limit, bodies);
+        exact = stride.AddUnchecked(own, c.count, bound, limit, bodies);
     }
     if (!exact) {
         stride.ClearSums();
