@@ -309,6 +309,40 @@ TEST_F(WindowProgram, RunsADocumentAndShowsItAsAStereoPair) {
     EXPECT_EQ(Difference(right, batchRight), "");
 }
 
+TEST_F(WindowProgram, DrawsTheBatchModesSettingsAndFramesAsTheWindowDoes) {
+    // Trails, the centre of mass, the fixed display, a background colour, two messages per drawing
+    // pass and a fitted world, given by the batch mode's options and saved with the document.
+    constexpr int kPasses = 3;
+    const QString document = Path("set.Kvi");
+    ASSERT_EQ(
+        Kovi({"--batch", "--random", "6",     "--seed",       "5",      "--position",       "3", "--trail",
+              "--com",   "--fixed",  "com",   "--background", "203040", "--ticks-per-draw", "2", "--fit",
+              "--size",  "400x300",  "--out", document}),
+        0);
+    ASSERT_EQ(
+        Kovi({"--start", "--dump-views=" + Path("views"), QString("--dump-after=%1").arg(kPasses), document}),
+        0);
+    const QImage left = Load(QString("views/left-%1.png").arg(kPasses));
+    ASSERT_FALSE(left.isNull());
+    EXPECT_EQ(left.pixel(0, 0), qRgb(0x20, 0x30, 0x40));
+
+    // The frames of the run that the window made, before the first message and after every drawing pass.
+    const QString size = QString("%1x%2").arg(left.width()).arg(left.height());
+    ASSERT_EQ(Kovi({"--batch", document, "--ticks", QString::number(2 * kPasses), "--every", "2", "--size",
+                    size, "--frames", Path("frames")}),
+              0);
+    for (const int pass : {0, kPasses}) {
+        SCOPED_TRACE(pass);
+        const QImage frame = Load(QString("frames/frame-%1.png").arg(pass, 5, 10, QChar('0')));
+        EXPECT_EQ(Difference(Load(QString("views/left-%1.png").arg(pass)),
+                             frame.copy(0, 0, left.width(), left.height())),
+                  "");
+        EXPECT_EQ(Difference(Load(QString("views/right-%1.png").arg(pass)),
+                             frame.copy(left.width(), 0, left.width(), left.height())),
+                  "");
+    }
+}
+
 TEST_F(WindowProgram, OpensEachDialogThroughItsCommandOverTheMainWindow) {
     const QString document = Path("x.Kvi");
     ASSERT_EQ(Kovi({"--batch", "--random", "5", "--seed", "3", "--out", document}), 0);
