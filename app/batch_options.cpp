@@ -151,7 +151,6 @@ Reader FixedOption() {
         return true;
     };
     reader.expects = "takes a body from " + body.values + ", com or none";
-    reader.values = "a body " + body.values + ", com or none";
     return reader;
 }
 
@@ -167,7 +166,7 @@ Reader ColorOption(std::optional<COLORREF> BatchOptions::*member) {
                 return true;
             },
             "takes a colour RRGGBB of six hexadecimal digits",
-            "RRGGBB",
+            {},
             {}};
 }
 
@@ -233,10 +232,11 @@ const std::vector<Row>& Rows() {
         {"--trail", "", "leave trails", FlagOption(&BatchOptions::trail, true)},
         {"--no-trail", "", "leave no trails", FlagOption(&BatchOptions::trail, false)},
         {"--com", "", "draw the centre of mass", FlagOption(&BatchOptions::centerOfMass, true)},
-        {"--fixed", "F", "keep a body (counted from 1), the centre of mass or nothing in place",
+        {"--fixed", "F", "keep a body (counted from 1), the centre of mass (com) or nothing (none) in place",
          FixedOption()},
-        {"--background", "RRGGBB", "background colour of the views", ColorOption(&BatchOptions::background)},
-        {"--interval", "S", "display interval of the timer, in seconds (saved with the document)",
+        {"--background", "RRGGBB", "background colour of the views, as six hexadecimal digits",
+         ColorOption(&BatchOptions::background)},
+        {"--interval", "S", "display interval of the timer in seconds, saved with the document",
          NumberOption(&BatchOptions::interval, CKTimerSettings::kIntervalRange)},
         {"--ticks-per-draw", "N", "timer messages per drawing pass of the views",
          CountOption(&BatchOptions::ticksPerDraw, CKTimerSettings::kTicksRange)},

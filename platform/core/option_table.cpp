@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::size_t kHelpColumn = 21; // where the help texts start
+constexpr std::size_t kHelpColumn = 25; // where the help texts start
 constexpr std::size_t kLineWidth = 96;
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 TEST(BatchOptions, ReadsEveryOption) {
     const auto parsed = ParseBatchOptions(
         {"in.kvi",     "--random", "12",           "--mass", "2.5",      "--position", "-3",
@@ -50,8 +52,7 @@ TEST(BatchOptions, MessagesAndUsageGiveTheRangesOfTheLimits) {
     EXPECT_EQ(ParseBatchOptions({"--random"}).error, "--random takes a whole number from 1 to 9999");
     EXPECT_EQ(ParseBatchOptions({"--frobnicate"}).error, "unknown option --frobnicate");
     const std::string usage = BatchUsage();
-    EXPECT_NE(usage.find("  --mass M           mean mass of the random bodies (0.00001 to 9999999.99999, "
-                         "default 1)\n"),
+    EXPECT_NE(usage.find("mean mass of the random bodies (0.00001 to 9999999.99999, default 1)\n"),
               std::string::npos)
         << usage;
     EXPECT_NE(usage.find("--ticks N"), std::string::npos);
@@ -189,4 +190,12 @@ TEST(BatchOptions, RefusesBadSettings) {
         const std::string error = ParseBatchOptions(c.args).error;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
+}
+
+TEST(BatchOptions, TheGuideListsTheOptionsAsHelpDoes) {
+    std::ifstream in(KOVI_README, std::ios::binary);
+    const std::string guide(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(guide.empty());
+    EXPECT_NE(guide.find("```\n" + BatchUsage() + "```\n"), std::string::npos)
+        << "the README's list of the batch options differs from kovi --batch --help";
 }
