@@ -151,6 +151,12 @@ TEST_F(Batch, StereoModesRearrangeTheSidesOrComposeOneRedCyanPicture) {
         }
     EXPECT_GT(differing, 20);
 
+    // The frames are arranged as the picture is: the last one is the picture after the run.
+    ASSERT_EQ(Run(run + " --stereo anaglyph --frames frames --every 2"), 0) << errors;
+    const PngPixels last = DecodePng(Contents("frames/frame-00001.png"));
+    EXPECT_EQ(last.width, 120u);
+    EXPECT_EQ(last.argb, anaglyph.argb);
+
     EXPECT_EQ(Run(run + " --stereo sideways --png x.png"), 2);
     EXPECT_NE(errors.find("--stereo takes parallel, cross or anaglyph: sideways"), std::string::npos)
         << errors;
