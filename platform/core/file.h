@@ -1,6 +1,7 @@
 // CFile: a byte stream over a POSIX file, opened with the access and sharing modes the program uses.
 // Sharing is an advisory lock on the open file (exclusive or shared), taken without waiting, so a
-// second writer is refused the way a sharing violation would refuse it.
+// second writer is refused the way a sharing violation would refuse it. Only regular files open: a
+// FIFO, socket, device or directory is refused at once, without blocking and without reading it.
 //
 // CMemFile: the same interface over a byte vector, for documents built and read in memory.
 #pragma once
@@ -18,7 +19,6 @@ public:
         modeReadWrite = 0x0002,
         shareExclusive = 0x0010,
         shareDenyWrite = 0x0020,
-        shareDenyNone = 0x0040,
         modeCreate = 0x1000,
     };
 
@@ -27,7 +27,7 @@ public:
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
-    // Opens the file; on failure returns false and leaves errno's text in ErrorText().
+    // Opens the file; on failure returns false and leaves the reason in ErrorText().
     bool Open(const std::string& path, unsigned flags);
     bool IsOpen() const { return fd >= 0; }
     const std::string& ErrorText() const { return error; }
@@ -43,6 +43,8 @@ public:
 
 protected:
     void SetError(const std::string& text) { error = text; }
+    // Takes over a descriptor that is already open on `name`.
+    void Adopt(int descriptor, const std::string& name);
 
 private:
     int fd = -1;
@@ -69,7 +71,14 @@ private:
 
 // CSaveFile: writes into a temporary file beside the target and replaces the target only when
 // Commit() succeeds, so a failed save never leaves a half-written file in place of the old one.
-// Without a commit, the temporary file is removed on close or destruction.
+// Without a commit, the temporary file is removed on close or destruction, and by a termination
+// signal while it exists (TemporaryFiles).
+//
+// A target that is a symbolic link is saved through the link: the file it leads to is replaced in
+// its own folder and the link stays. The new file keeps the permission bits of the file it replaces,
+// and its owner and group where the process may set them (the group's bits are dropped when the
+// group cannot be kept); a new file gets 0666 less the umask. A target that exists and is not a
+// regular file is refused.
 class CSaveFile : public CFile {
 public:
     ~CSaveFile() override;
@@ -79,6 +88,9 @@ public:
     void Close() override;
 
 private:
+    void Forget();
+
     std::string target;
     std::string temporary;
+    int slot = -1;
 };
