@@ -58,14 +58,16 @@ std::optional<CKVector3> CKSimulation::ReferencePoint() const {
     return ::ReferencePoint(fixedIndex, current);
 }
 
-void CKSimulation::Install(const CKBodyList& bodies, const CKColorTable& colors, BYTE centerFlag,
-                           std::int32_t fixed) {
+void CKSimulation::Install(const CKBodyList& bodies, const CKColorTable& colors, const CKScreen& readScreen,
+                           const CKTimerSettings& readTimer, BYTE centerFlag, std::int32_t fixed) {
     Installation next = Prepare(bodies);
     next.rightColors = colors;
     next.leftColors = next.rightColors;
     // A loaded colour table need not match the loaded bodies; the drawing indexes markers 0 ... n.
     next.FitTables();
     Commit(next);
+    screen = readScreen;
+    timer = readTimer;
     drawCenterOfMass = centerFlag != 0 ? 1 : 0;
     fixedIndex = fixed;
     // Loaded timer values that would stop the drawing or divide by zero are brought into range.
@@ -86,14 +88,16 @@ void CKSimulation::Load(CArchive& archive) {
     CKValue::Load(archive);
     CKBodyList bodies(kDefaultBodyCount);
     CKColorTable colors(0);
+    CKScreen readScreen = screen;
+    CKTimerSettings readTimer = timer;
     bodies.Load(archive);
-    screen.Load(archive);
-    timer.Load(archive);
+    readScreen.Load(archive);
+    readTimer.Load(archive);
     colors.Load(archive);
     std::uint8_t centerFlag = 0;
     std::int32_t fixed = 0;
     archive >> centerFlag >> fixed;
-    Install(bodies, colors, centerFlag, fixed);
+    Install(bodies, colors, readScreen, readTimer, centerFlag, fixed);
 }
 
 void CKSimulation::WriteText(CKTextWriter& writer) const {
@@ -122,13 +126,15 @@ void CKSimulation::ReadText(CKTextReader& reader) {
     CKValue::ReadText(reader);
     CKBodyList bodies(kDefaultBodyCount);
     CKColorTable colors(0);
+    CKScreen readScreen = screen;
+    CKTimerSettings readTimer = timer;
     bodies.ReadText(reader);
-    screen.ReadText(reader);
-    timer.ReadText(reader);
+    readScreen.ReadText(reader);
+    readTimer.ReadText(reader);
     colors.ReadText(reader);
     const BOOL centerFlag = reader.ReadBool();
     const std::int32_t fixed = reader.ReadLong();
-    Install(bodies, colors, centerFlag ? 1 : 0, fixed);
+    Install(bodies, colors, readScreen, readTimer, centerFlag ? 1 : 0, fixed);
 }
 
 CKVector2 CKSimulation::ProjectBody(const CKVector3& position, const std::optional<CKVector3>& reference,

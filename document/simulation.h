@@ -91,8 +91,10 @@ private:
     // Draws the markers of one table for one eye: Plot for a repaint, MoveTo for a pass of the run.
     template <typename Mark>
     void DrawMarkers(CKColorTable& table, const std::optional<CKVector3>& reference, Eye eye, Mark mark);
-    // Takes a loaded body list and colour table and the two plain fields, in the order of a load.
-    void Install(const CKBodyList& bodies, const CKColorTable& colors, BYTE centerFlag, std::int32_t fixed);
+    // Puts in place what a load or an import read into copies of its own, so that one that fails
+    // part way (a file cut short, invalid data) leaves the simulation as it was.
+    void Install(const CKBodyList& bodies, const CKColorTable& colors, const CKScreen& readScreen,
+                 const CKTimerSettings& readTimer, BYTE centerFlag, std::int32_t fixed);
 
     std::uint64_t bodiesGeneration = 0;
 };

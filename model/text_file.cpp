@@ -1,9 +1,11 @@
 #include "model/text_file.h"
 
 #include "platform/core/code_page.h"
+#include "platform/core/exceptions.h"
 
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -109,12 +111,6 @@ CKTextFile::CKTextFile(const std::string& path, Direction direction) {
         Attach(std::move(target), CArchive::store, kBufferSize);
         return;
     }
-    auto probe = std::make_unique<CFile>();
-    if (!probe->Open(path, CFile::modeRead | CFile::shareDenyNone)) {
-        error = probe->ErrorText();
-        return;
-    }
-    probe->Close();
     auto source = std::make_unique<CFile>();
     if (!source->Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
         error = source->ErrorText();
@@ -156,7 +152,7 @@ void CKTextFile::WriteBool(BOOL value) {
 
 bool CKTextFile::NextDataLine(std::string& line) {
     std::string raw;
-    while (archive && archive->ReadString(raw)) {
+    while (archive && archive->ReadString(raw, kMaxLineLength)) {
         const std::string_view trimmed = TrimWhiteSpace(raw);
         if (trimmed.empty())
             continue;
@@ -170,7 +166,12 @@ bool CKTextFile::NextDataLine(std::string& line) {
 
 double CKTextFile::ReadReal() {
     std::string line;
-    return NextDataLine(line) ? ParseRealPrefix(line) : 0.0;
+    if (!NextDataLine(line))
+        return 0.0;
+    const double value = ParseRealPrefix(line);
+    if (std::isinf(value))
+        throw CArchiveException(CArchiveException::badIndex);
+    return value;
 }
 
 std::int32_t CKTextFile::ReadLong() {

@@ -5,6 +5,10 @@
 //
 // Writing goes to a temporary file that replaces the target on Close(), so an export that fails
 // leaves the old file as it was.
+//
+// Reading throws CArchiveException(badIndex), invalid data, for what no exported file holds: a line
+// longer than kMaxLineLength (so memory stays bounded whatever the file), or a real number beyond
+// the range of a double (1e400).
 #pragma once
 
 #include "model/archive_file.h"
@@ -19,6 +23,8 @@ class CKTextFile final : public CKArchiveFile {
 public:
     enum Direction { reading, writing };
     static constexpr std::size_t kBufferSize = 65535;
+    // The longest line read; the lines of an exported file have a few dozen bytes.
+    static constexpr std::size_t kMaxLineLength = 64 * 1024;
 
     CKTextFile(const std::string& path, Direction direction);
     // Over a file that is already open (a memory file in tests).

@@ -97,6 +97,9 @@ BOOL CKDocument::ReadTextDataFile(const std::string& path) {
     } catch (const CFileException&) {
         ReportFileOpenError();
         return FALSE;
+    } catch (const CArchiveException&) { // invalid data: the simulation is left as it was
+        ReportFileOpenError();
+        return FALSE;
     }
     return TRUE;
 }

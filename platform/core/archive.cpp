@@ -107,7 +107,7 @@ void CArchive::WriteString(const std::string& text) {
     Put(text.data(), text.size());
 }
 
-bool CArchive::ReadString(std::string& line) {
+bool CArchive::ReadString(std::string& line, std::size_t maxLength) {
     line.clear();
     bool any = false;
     while (Fill()) {
@@ -116,6 +116,9 @@ bool CArchive::ReadString(std::string& line) {
         const auto* stop = buffer.data() + end;
         const auto* newline = std::find(start, stop, std::uint8_t('\n'));
         line.append(reinterpret_cast<const char*>(start), std::size_t(newline - start));
+        // One CR more than the limit may be the line end's.
+        if (line.size() > maxLength + 1 || (line.size() == maxLength + 1 && line.back() != '\r'))
+            throw CArchiveException(CArchiveException::badIndex);
         if (newline != stop) {
             begin += std::size_t(newline - start) + 1;
             if (!line.empty() && line.back() == '\r')

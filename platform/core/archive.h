@@ -40,8 +40,9 @@ public:
     // Text output: the characters of text, nothing added.
     void WriteString(const std::string& text);
     // Text input: the next line without its line end (LF, or CR LF); a last line without a line end
-    // is still returned. Returns false at the end of the data.
-    bool ReadString(std::string& line);
+    // is still returned. Returns false at the end of the data. A line longer than maxLength bytes
+    // (its line end not counted) throws CArchiveException(badIndex) once that many have been read.
+    bool ReadString(std::string& line, std::size_t maxLength);
 
     // Writes the buffered bytes to the file (storing only).
     void Flush();

@@ -134,7 +134,7 @@ TEST(HostileFiles, CountsWithoutTheirRecordsThrow) {
 }
 
 TEST(HostileFiles, TextImportInstallsWhatTheReadingRulesGive) {
-    const std::string longLine(1 << 20, 'x');
+    const std::string longLine(CKTextFile::kMaxLineLength, 'x');
     const struct {
         const char* name;
         std::string text;
@@ -145,7 +145,7 @@ TEST(HostileFiles, TextImportInstallsWhatTheReadingRulesGive) {
         {"no data", "", 2, 0.0},
         {"only comments", "# K Data Text\r\n#\r\n\t# x\r\n", 2, 0.0},
         {"garbage", "count?\r\nabc\r\n0x10\r\ninf\r\n", 2, 0.0},
-        {"a very long line", longLine + "\r\n" + "2.5\r\n", 2, 2.5},
+        {"a line at the length limit", longLine + "\r\n" + "2.5\r\n", 2, 2.5},
         // A NUL ends the number: "3" counts three bodies, a line starting with NUL reads as 0.
         {"NUL bytes",
          std::string("3\0\0\r\n", 5) + std::string("\0"
@@ -163,5 +163,49 @@ TEST(HostileFiles, TextImportInstallsWhatTheReadingRulesGive) {
         EXPECT_EQ(s.leftColors.count, c.count + 1);
         EXPECT_GE(s.timer.ticks, 1u);
         DrawAndRun(s);
+    }
+}
+
+TEST(HostileFiles, TextImportRefusesInvalidDataAndChangesNothing) {
+    CKSimulation source;
+    source.SetBodies(CKBodyList(3));
+    source.timer.interval = 0.25;
+    std::string exported;
+    {
+        CKTextFile file(std::make_unique<StringSinkFile>(exported), CKTextFile::writing);
+        WriteTextData(source, file);
+        file.Close();
+    }
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = exported;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    const std::size_t fixedAt = exported.rfind("4294967295");
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"a mass beyond the range of a double", replaced("1.00000", "-1e400")},
+        {"an interval beyond the range of a double", replaced("0.25000", "1e400")},
+        {"a line one byte beyond the limit, last",
+         exported.substr(0, fixedAt) + std::string(CKTextFile::kMaxLineLength + 1, ' ') + "7\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKSimulation s;
+        s.timer.interval = 0.5;
+        s.screen.ZoomIn();
+        const Bytes before = Stored(s);
+        auto file = TextFileOver(c.text);
+        try {
+            ReadTextData(s, *file);
+            ADD_FAILURE() << "the import succeeded";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.cause, CArchiveException::badIndex);
+        }
+        EXPECT_EQ(Stored(s), before);
+        EXPECT_EQ(s.rightColors.count, 3u);
     }
 }

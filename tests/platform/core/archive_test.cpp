@@ -70,7 +70,37 @@ TEST(Archive, ReadsLinesWithEitherLineEnd) {
     CArchive ar(&file, CArchive::load, 3);
     std::string line;
     std::vector<std::string> lines;
-    while (ar.ReadString(line))
+    while (ar.ReadString(line, 4))
         lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "last"}));
+}
+
+TEST(Archive, ALineBeyondTheLimitIsInvalidData) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool fits;
+    } cases[] = {
+        {"at the limit, CR LF", "abcd\r\n", true},
+        {"at the limit, last line", "abcd", true},
+        {"one byte more", "abcde\n", false},
+        {"one byte more, last line", "abcde", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMemFile file(std::vector<std::uint8_t>(c.text.begin(), c.text.end()));
+        CArchive ar(&file, CArchive::load, 2);
+        std::string line;
+        if (c.fits) {
+            EXPECT_TRUE(ar.ReadString(line, 4));
+            EXPECT_EQ(line, "abcd");
+        } else {
+            try {
+                ar.ReadString(line, 4);
+                ADD_FAILURE() << "a long line was read";
+            } catch (const CArchiveException& e) {
+                EXPECT_EQ(e.cause, CArchiveException::badIndex);
+            }
+        }
+    }
 }
