@@ -69,7 +69,7 @@ LONG CheckSubKey(HKEY key, const char* subKey, HKEY* result, RegistryTree::Path&
     if (!IsHandle(key))
         return ERROR_INVALID_HANDLE;
     const auto below = SubKeyPath(subKey);
-    if (!below)
+    if (!below || key->path.size() + below->size() > RegistryTree::kMaxDepth)
         return ERROR_INVALID_PARAMETER;
     path = key->path + *below;
     return ERROR_SUCCESS;

@@ -11,12 +11,12 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Another instance holds the lock only while it rewrites a small file.
 constexpr int kLockTimeoutMs = 2000;
-// A settings file is a few hundred bytes; anything this large is not one.
-constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
 enum class FileState { Missing, Parsed, Unreadable, Corrupt };
 
@@ -32,7 +32,7 @@ Loaded Load(const QString& path) {
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return {FileState::Unreadable, {}};
-    if (file.size() > kMaxFileSize)
+    if (file.size() > RegistryTree::kMaxTextSize)
         return {FileState::Corrupt, {}};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -63,11 +63,13 @@ bool KeepAside(const QString& path) {
 }
 
 bool Save(const QString& path, const RegistryTree& tree) {
+    const auto text = tree.ToText();
+    if (!text)
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray text = tree.ToText();
-    if (file.write(text) != text.size()) {
+    if (file.write(*text) != text->size()) {
         file.cancelWriting();
         return false;
     }
@@ -93,7 +95,13 @@ LONG RegistryStore::Modify(const std::function<LONG(RegistryTree& tree, bool& ch
     const QString path = FilePath();
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return ERROR_ACCESS_DENIED;
-    QLockFile lock(path + QStringLiteral(".lock"));
+    const QString lockPath = path + QStringLiteral(".lock");
+    // A lock is a plain file; anything else at its path (a folder, a link) can never be taken, and
+    // waiting for it would only delay the refusal. One lstat, as the lock comes and goes meanwhile.
+    if (struct stat held{};
+        ::lstat(QFile::encodeName(lockPath).constData(), &held) == 0 && !S_ISREG(held.st_mode))
+        return ERROR_LOCK_VIOLATION;
+    QLockFile lock(lockPath);
     if (!lock.tryLock(kLockTimeoutMs))
         return lock.error() == QLockFile::LockFailedError ? ERROR_LOCK_VIOLATION : ERROR_ACCESS_DENIED;
     Loaded loaded = Load(path);

@@ -63,10 +63,7 @@ std::optional<QByteArray> ReadHexBytes(QStringView list) {
 }
 
 QString HexBytes(const QByteArray& bytes) {
-    QStringList items;
-    for (char b : bytes)
-        items += QStringLiteral("%1").arg(uint(uchar(b)), 2, 16, QLatin1Char('0'));
-    return items.join(u',');
+    return QString::fromLatin1(bytes.toHex(','));
 }
 
 QByteArray DwordBytes(DWORD value) {
@@ -158,6 +155,8 @@ std::optional<RegistryTree::Path> ReadSection(QStringView line) {
     if (below.isEmpty())
         return path;
     if (!below.startsWith(u'\\'))
+        return std::nullopt;
+    if (below.count(u'\\') > RegistryTree::kMaxDepth)
         return std::nullopt;
     for (QStringView name : below.mid(1).split(u'\\')) {
         if (name.isEmpty())
@@ -252,22 +251,41 @@ bool RegistryTree::DeleteValue(const Path& path, const QString& name) {
     return std::erase_if(key->values, [&](const RegistryValue& v) { return SameName(v.name, name); }) > 0;
 }
 
-QByteArray RegistryTree::ToText() const {
-    QString text = QString::fromUtf8(kHeader);
+std::optional<QByteArray> RegistryTree::ToText() const {
+    QByteArray text(kHeader);
+    const auto addLine = [&text](const QString& line) {
+        const QByteArray bytes = line.toUtf8();
+        if (bytes.size() > kMaxLineLength || text.size() + bytes.size() + 1 > kMaxTextSize)
+            return false;
+        text += bytes + '\n';
+        return true;
+    };
     for (const auto& [folded, key] : keys) {
         if (key.path.isEmpty() && key.values.empty())
             continue;
         QStringList parts{kRootName};
         parts += key.path;
-        text += QStringLiteral("\n[") + parts.join(u'\\') + QStringLiteral("]\n");
+        if (!addLine({}) || !addLine(u'[' + parts.join(u'\\') + u']'))
+            return std::nullopt;
         for (const RegistryValue& value : key.values)
-            text += (value.name.isEmpty() ? QStringLiteral("@") : Quoted(value.name)) + u'=' +
-                    DataText(value) + u'\n';
+            if (!addLine((value.name.isEmpty() ? QStringLiteral("@") : Quoted(value.name)) + u'=' +
+                         DataText(value)))
+                return std::nullopt;
     }
-    return text.toUtf8();
+    return text;
 }
 
 std::optional<RegistryTree> RegistryTree::FromText(const QByteArray& bytes) {
+    if (bytes.size() > kMaxTextSize)
+        return std::nullopt;
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        if (end - start > kMaxLineLength)
+            return std::nullopt;
+        start = end + 1;
+    }
     auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decode(bytes);
     if (decode.hasError())
@@ -290,5 +308,8 @@ std::optional<RegistryTree> RegistryTree::FromText(const QByteArray& bytes) {
             return std::nullopt;
         tree.SetValue(*section, value->name, value->type, value->data);
     }
+    // Implicit parent keys and normalised values make the rewritten form larger than the text.
+    if (!tree.ToText())
+        return std::nullopt;
     return tree;
 }

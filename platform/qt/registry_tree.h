@@ -16,6 +16,11 @@
 // and lines starting with ';' or '#' are ignored. Anything else makes the whole text unreadable.
 //
 // Names compare without regard to case and keep the spelling they were created with.
+//
+// Limits, so that reading and writing stay linear in the size of the file and a rewritten file is
+// always one the reader takes: a key at most kMaxDepth names below HKEY_CURRENT_USER, a line at most
+// kMaxLineLength bytes, a text at most kMaxTextSize bytes. A text that breaks one of them, or whose
+// rewritten form would, is unreadable.
 #pragma once
 
 #include "platform/core/types.h"
@@ -40,8 +45,14 @@ public:
     // which always exists.
     using Path = QStringList;
 
+    // The program's own keys are 4 deep and its lines a few hundred bytes long.
+    static constexpr qsizetype kMaxDepth = 16;
+    static constexpr qsizetype kMaxLineLength = 64 * 1024;
+    static constexpr qsizetype kMaxTextSize = 16 * 1024 * 1024;
+
     bool HasKey(const Path& path) const;
-    // Creates the key and every missing key above it; returns whether anything was added.
+    // Creates the key and every missing key above it; returns whether anything was added. The path
+    // is at most kMaxDepth names long.
     bool CreateKey(const Path& path);
     const RegistryValue* FindValue(const Path& path, const QString& name) const;
     // Stores the value, creating its key when needed; returns whether the tree changed.
@@ -49,8 +60,9 @@ public:
     // Returns whether a value was removed.
     bool DeleteValue(const Path& path, const QString& name);
 
-    QByteArray ToText() const;
-    // The tree the text describes, or nothing when any line cannot be read.
+    // The text form; nothing when it would break the size or line limit (a value too large).
+    std::optional<QByteArray> ToText() const;
+    // The tree the text describes, or nothing when any line cannot be read or a limit is broken.
     static std::optional<RegistryTree> FromText(const QByteArray& text);
 
 private:

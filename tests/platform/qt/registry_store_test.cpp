@@ -2,6 +2,7 @@
 // read-only, unreadable or locked file, concurrent instances and a writer killed in the middle.
 #include "platform/qt/registry.h"
 #include "platform/qt/registry_store.h"
+#include "platform/qt/registry_tree.h"
 #include "tests/platform/qt/support/registry_sandbox.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,46 @@ TEST(RegistryStore, LockHeldByAnotherInstanceRefusesChangesAfterAWhile) {
     EXPECT_NE(sandbox.Text(), before);
 }
 
+TEST(RegistryStore, ALockPathThatCanNeverBeTakenIsGivenUpAtOnce) {
+    const struct {
+        const char* name;
+        bool (*block)(const QString& lockPath);
+    } cases[] = {
+        {"a folder", [](const QString& lockPath) { return QDir().mkpath(lockPath); }},
+        {"a dangling link", [](const QString& lockPath) { return QFile::link("/nonexistent/x", lockPath); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegistrySandbox sandbox;
+        ASSERT_EQ(SetNumber("Software", "Number", 1), ERROR_SUCCESS);
+        ASSERT_TRUE(c.block(sandbox.FilePath() + ".lock"));
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(SetNumber("Software", "Number", 2), ERROR_LOCK_VIOLATION);
+        EXPECT_LT(timer.elapsed(), 1000) << "waited for a lock that cannot be taken";
+        EXPECT_EQ(GetNumber("Software", "Number"), 1);
+    }
+}
+
+// The writer keeps to the limits of its reader: what it cannot write back readably it refuses.
+TEST(RegistryStore, ChangesBeyondTheFileLimitsAreRefusedAndTheFileStaysReadable) {
+    RegistrySandbox sandbox;
+    ASSERT_EQ(SetNumber("Software\\Kovi", "Number", 1), ERROR_SUCCESS);
+    const QByteArray before = sandbox.Text();
+    const QByteArray deep = QByteArray("k\\").repeated(RegistryTree::kMaxDepth) + "k";
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, deep.constData(), kFullAccess, &key),
+              ERROR_INVALID_PARAMETER);
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Kovi", kFullAccess, &key), ERROR_SUCCESS);
+    const QByteArray big(RegistryTree::kMaxLineLength, 'b');
+    EXPECT_EQ(RegSetValueEx(key, "Big", REG_BINARY, reinterpret_cast<const BYTE*>(big.constData()),
+                            DWORD(big.size())),
+              ERROR_WRITE_FAULT);
+    RegCloseKey(key);
+    EXPECT_EQ(sandbox.Text(), before);
+    EXPECT_EQ(GetNumber("Software\\Kovi", "Number"), 1);
+}
+
 TEST(RegistryStore, ConcurrentInstancesLoseNoValue) {
     RegistrySandbox sandbox;
     constexpr int kWriters = 4;
@@ -168,10 +209,16 @@ TEST(RegistryStore, ConcurrentInstancesLoseNoValue) {
 
 TEST(RegistryStore, WriterKilledMidwayLeavesAReadableFile) {
     RegistrySandbox sandbox;
-    ASSERT_EQ(SetNumber("Software\\Kovi", "Sentinel", 42), ERROR_SUCCESS);
+    // A file of a megabyte, so that the writer spends its time rewriting it rather than taking and
+    // dropping the lock.
+    QByteArray large = "[HKEY_CURRENT_USER\\Software\\Kovi]\n\"Sentinel\"=dword:0000002a\n";
+    for (int i = 0; i < 16; ++i)
+        large += "\"Fill" + QByteArray::number(i) + "\"=hex:" + QByteArray("78,").repeated(19999) + "78\n";
+    sandbox.Write(large);
+    ASSERT_EQ(GetNumber("Software\\Kovi", "Sentinel"), 42);
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);
-        auto writer = StartWriter(QStringLiteral("big"), 12, 200000);
+        auto writer = StartWriter(QStringLiteral("big"), 12, 20000);
         ASSERT_TRUE(writer->waitForStarted());
         QThread::msleep(30 + QRandomGenerator::global()->bounded(250));
         writer->kill();

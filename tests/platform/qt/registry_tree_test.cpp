@@ -51,8 +51,10 @@ TEST(RegistryTree, RoundTripKeepsTypeSizeAndName) {
         ASSERT_TRUE(labels.insert(c.label).second) << c.label;
         tree.SetValue(kSounds, c.name, c.type, c.data);
     }
-    const auto read = RegistryTree::FromText(tree.ToText());
-    ASSERT_TRUE(read) << tree.ToText().constData();
+    const auto text = tree.ToText();
+    ASSERT_TRUE(text);
+    const auto read = RegistryTree::FromText(*text);
+    ASSERT_TRUE(read) << text->constData();
     EXPECT_TRUE(read->HasKey({"Software", "Empty"}));
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -107,6 +109,9 @@ TEST(RegistryTree, RefusesDamagedText) {
         {"type not closed", "[HKEY_CURRENT_USER\\A]\n\"a\"=hex(4:01\n"},
         {"stray line", "[HKEY_CURRENT_USER\\A]\nhello\n"},
         {"invalid UTF-8", "[HKEY_CURRENT_USER\\\xFF]\n"},
+        {"key deeper than the limit", "[HKEY_CURRENT_USER" + QByteArray("\\k").repeated(17) + "]\n"},
+        {"line longer than the limit",
+         "[HKEY_CURRENT_USER\\A]\n\"a\"=\"" + QByteArray(RegistryTree::kMaxLineLength, 'x') + "\"\n"},
     };
     std::set<std::string> labels;
     for (const auto& [label, text] : cases) {
@@ -121,9 +126,36 @@ TEST(RegistryTree, NamesCompareWithoutCaseAndKeepTheirSpelling) {
     EXPECT_FALSE(tree.SetValue({"SOFTWARE", "tavren"}, "NUMBER", REG_DWORD, Bytes({1, 0, 0, 0})));
     EXPECT_TRUE(tree.SetValue({"software", "TAVREN"}, "number", REG_SZ, "x"));
     EXPECT_FALSE(tree.CreateKey({"SoftWare"}));
-    const QString text = QString::fromUtf8(tree.ToText());
+    const QString text = QString::fromUtf8(tree.ToText().value());
     EXPECT_TRUE(text.contains("[HKEY_CURRENT_USER\\Software\\Tavren]")) << text.toStdString();
     EXPECT_TRUE(text.contains("\"Number\"=hex(1):78")) << text.toStdString();
     EXPECT_TRUE(tree.DeleteValue({"Software", "Tavren"}, "nUmBeR"));
     EXPECT_FALSE(tree.DeleteValue({"Software", "Tavren"}, "Number"));
+}
+
+// A text within the limits whose rewritten form would not be: implicit parent keys are written out,
+// and short hex bytes are written with two digits.
+TEST(RegistryTree, RefusesTextThatWouldBeRewrittenBeyondTheLimits) {
+    const QByteArray name(RegistryTree::kMaxLineLength / RegistryTree::kMaxDepth - 2, 'n');
+    QByteArray deepKeys;
+    for (int i = 0; deepKeys.size() < RegistryTree::kMaxTextSize / 4; ++i)
+        deepKeys += "[HKEY_CURRENT_USER\\" + QByteArray::number(i) + ("\\" + name).repeated(15) + "]\n";
+    const QByteArray shortBytes = "[HKEY_CURRENT_USER\\A]\n\"a\"=hex:" +
+                                  QByteArray("1,").repeated(RegistryTree::kMaxLineLength / 2 - 10) + "1\n";
+    for (const QByteArray& text : {deepKeys, shortBytes}) {
+        ASSERT_LE(text.size(), RegistryTree::kMaxTextSize);
+        EXPECT_FALSE(RegistryTree::FromText(text));
+    }
+    // The same key at the depth limit reads, and writes back as it was read.
+    const QByteArray one = deepKeys.left(deepKeys.indexOf('\n') + 1);
+    const auto tree = RegistryTree::FromText(one);
+    ASSERT_TRUE(tree);
+    ASSERT_TRUE(tree->ToText());
+    EXPECT_TRUE(RegistryTree::FromText(*tree->ToText()));
+}
+
+TEST(RegistryTree, AValueTooLargeForTheFileHasNoText) {
+    RegistryTree tree;
+    tree.SetValue({"A"}, "big", REG_BINARY, QByteArray(RegistryTree::kMaxLineLength / 3, 'b'));
+    EXPECT_FALSE(tree.ToText());
 }
