@@ -1,6 +1,7 @@
 // The kovi program: "kovi --batch ..." runs a document without a window (and needs no display);
 // anything else starts the window program.
 #include "app/batch_run.h"
+#include "app/batch_signals.h"
 
 #include <cstdio>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #ifdef KOVI_WITH_GUI
+#include "app/window_signals.h"
 #include "ui/app_options.h"
 #include "ui/app_run.h"
 #include "ui/window_system.h"
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     for (auto it = args.begin(); it != args.end(); ++it)
         if (*it == "--batch") {
             args.erase(it);
+            InstallBatchSignals();
             return RunBatch(args, std::cout, std::cerr);
         }
 #ifdef KOVI_WITH_GUI
@@ -32,7 +35,13 @@ int main(int argc, char** argv) {
         }
     // Takes Qt's own options (-platform, -style) out of argv; without a display the program ends here.
     const std::unique_ptr<QApplication> application = ConnectToWindowSystem(argc, argv);
-    return RunWindowProgram(*application, std::vector<std::string>(argv + 1, argv + argc));
+    const CKWindowSignals termination(*application);
+    const int status = RunWindowProgram(*application, std::vector<std::string>(argv + 1, argv + argc));
+    if (const int signal = termination.Received()) {
+        std::fputs(SignalLine(signal), stderr);
+        return SignalExitStatus(signal);
+    }
+    return status;
 #else
     std::fprintf(stderr, "kovi: built without the window program; use --batch\n");
     return 2;
