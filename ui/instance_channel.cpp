@@ -79,9 +79,10 @@ bool CKInstanceChannel::HandOver(const QStringList& files, int timeout) {
     socket.write(request + '\n');
     if (!socket.waitForBytesWritten(left()))
         return false;
-    QByteArray answer;
-    while (!answer.contains('\n') && left() > 0 && socket.waitForReadyRead(left()))
-        answer += socket.readAll();
+    QByteArray answer; // read no further than the answer's length, whatever the other end sends
+    while (answer.size() < kAnswer.size() && left() > 0 &&
+           (socket.bytesAvailable() > 0 || socket.waitForReadyRead(left())))
+        answer += socket.read(kAnswer.size() - answer.size());
     return answer == kAnswer;
 }
 
