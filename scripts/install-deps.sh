@@ -7,7 +7,7 @@
 #   scripts/install-deps.sh --list    print the packages, one a line (tests/setup checks them)
 set -euo pipefail
 packages=(
-    cmake make g++ clang libclang-rt-14-dev pkg-config locales
+    cmake make g++ clang libclang-rt-14-dev pkg-config locales git
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev libx11-dev libcanberra-dev libpng-dev
     xvfb xauth fonts-ipafont-gothic clang-format

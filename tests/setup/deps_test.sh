@@ -21,6 +21,7 @@ programs=(
     Xvfb xvfb-run xauth           # the window tests' X server
     localedef                     # the decimal-comma test locale
     iconv awk                     # scripts/screenshots.sh
+    git                           # scripts/check-layers.sh, the format check
 )
 # find_program(VAR name ...) and install_check.cmake's require_program(var name package).
 cmake_files() {
