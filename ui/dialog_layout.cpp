@@ -90,7 +90,7 @@ QWidget* CreateControl(const DialogControl& control, QWidget* parent) {
     case ControlType::AutoRadioButton:
         return new QRadioButton(text, parent);
     case ControlType::GroupBox:
-        return new QGroupBox(text, parent);
+        return new CGroupBox(text, parent);
     case ControlType::ComboBox:
         return new QComboBox(parent);
     }

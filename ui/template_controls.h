@@ -10,10 +10,14 @@
 //   function, which gets the whole button rectangle in every state.
 // - CManualCheckBox: a check box that a click does not toggle (BS_CHECKBOX); it only reports the click,
 //   and the dialog sets the state itself.
+// - CGroupBox: a group box drawn as the window system draws one: its rectangle is the template's, the
+//   caption stands at its top left and the etched frame's top edge runs through the middle of the
+//   caption's line, so that the frame stays clear of the controls the template puts inside.
 #pragma once
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 
 #include <functional>
@@ -68,4 +72,17 @@ public:
 
 protected:
     void nextCheckState() override;
+};
+
+class CGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    CGroupBox(const QString& title, QWidget* parent);
+
+    // The rectangle that the frame's lines run round, and the place of the caption over it.
+    QRect FrameRect() const;
+    QRect CaptionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -204,6 +204,59 @@ TEST_P(LaidOut, TabsThroughTheTemplatesTabStopsInOrder) {
     EXPECT_EQ(tabbed, expected);
 }
 
+// A group box is drawn as the window system draws one: in the template's rectangle, its frame's top
+// edge through its caption, and no line of its frame over another control of the template, besides
+// the frames that enclose it.
+TEST_P(LaidOut, GroupBoxesCarryTheirCaptionOnTheFrameClearOfEveryControl) {
+    const QList<CGroupBox*> groups = dialog->findChildren<CGroupBox*>();
+    std::size_t index = 0;
+    for (const DialogControl& control : dialogTemplate->controls) {
+        if (control.type != ControlType::GroupBox)
+            continue;
+        SCOPED_TRACE(control.text);
+        ASSERT_LT(index, std::size_t(groups.size()));
+        CGroupBox& group = *groups[qsizetype(index++)];
+        const QRect place = DialogUnitsToPixels(QRect(control.x, control.y, control.cx, control.cy), base);
+        ASSERT_EQ(InDialog(group), place);
+
+        // The frame's lines: what the group box itself paints (on a colour that nothing else uses)
+        // besides its caption.
+        const QColor unpainted(1, 2, 3);
+        QImage image(group.size(), QImage::Format_RGB32);
+        image.fill(unpainted);
+        group.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        std::vector<QPoint> painted;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != unpainted && !group.CaptionRect().contains(x, y))
+                    painted.push_back(QPoint(x, y));
+        ASSERT_FALSE(painted.empty());
+
+        // The frame's top edge: the first painted row at the right end, past the caption.
+        int top = -1;
+        for (int y = 0; y < image.height() && top < 0; ++y)
+            if (image.pixelColor(image.width() - 3, y) != unpainted)
+                top = y;
+        const QRect caption = group.CaptionRect();
+        EXPECT_GE(top, caption.top() + caption.height() / 4) << "the frame runs above the caption";
+        EXPECT_LE(top, caption.bottom() - caption.height() / 4) << "the frame runs below the caption";
+
+        for (const DialogControl& other : dialogTemplate->controls) {
+            if (&other == &control)
+                continue;
+            const QRect rect = DialogUnitsToPixels(QRect(other.x, other.y, other.cx, other.cy), base)
+                                   .translated(-place.topLeft());
+            if (other.type == ControlType::Frame && rect.contains(group.rect()))
+                continue;
+            const auto over = std::find_if(painted.begin(), painted.end(),
+                                           [&](const QPoint& p) { return rect.contains(p); });
+            EXPECT_EQ(over, painted.end()) << "pixel " << over->x() << "," << over->y() << " over control "
+                                           << other.id << " " << other.text;
+        }
+    }
+    EXPECT_EQ(index, std::size_t(groups.size()));
+}
+
 // As the dialog opens, the first tab stop has the focus; an edit has its whole text selected, so that
 // what the user types replaces it.
 TEST_P(LaidOut, OpensWithTheFirstTabStopFocusedAndItsTextSelected) {
