@@ -14,6 +14,8 @@
 #include "platform/core/file.h"
 #include "platform/core/system.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -67,6 +69,17 @@ void WriteOutput(const CKSimulation& simulation, const std::string& path) {
         else
             SaveDocumentFile(simulation, path);
     });
+}
+
+// Before the run: the folder a file is to be written into must be there and writable, so that a long
+// run does not end in a file it cannot write, after the others were written.
+void CheckFolderOf(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!parent.empty() && !std::filesystem::is_directory(parent, error))
+        throw NamedError(path, std::strerror(ENOENT));
+    if (access(parent.empty() ? "." : parent.c_str(), W_OK) != 0)
+        throw NamedError(path, std::strerror(errno));
 }
 
 // The folder of --frames, made when it is missing; throws FileError when it cannot be made or is not
@@ -147,6 +160,10 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
             simulation.screen.SetViewSize(options.viewWidth, options.viewHeight);
         if (options.fit)
             FitWorldToBodies(simulation);
+        for (const std::string& path : options.outputs)
+            CheckFolderOf(path);
+        if (!options.png.empty())
+            CheckFolderOf(options.png);
         Samples samples(options);
         std::unique_ptr<BatchViews> views;
         if (pictures)

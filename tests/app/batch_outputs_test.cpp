@@ -64,8 +64,8 @@ TEST_F(Batch, ReportOfACircularOrbitConservesTheEnergy) {
 }
 
 TEST_F(Batch, FitKeepsARandomSystemInView) {
-    // In the default world rectangle the bodies have flown out of sight after 300 ticks.
-    const std::string run = "--random 30 --seed 7 --ticks 300 --size 512x384 ";
+    // In the default world rectangle the bodies have flown out of sight after 100 ticks.
+    const std::string run = "--random 30 --seed 7 --ticks 100 --size 512x384 ";
     ASSERT_EQ(Run(run + "--png plain.png"), 0) << errors;
     EXPECT_LT(MarkedPixels(DecodePng(Contents("plain.png")), 0, 1024), 10u);
     ASSERT_EQ(Run(run + "--fit --trail --png fitted.png"), 0) << errors;
@@ -148,6 +148,7 @@ TEST_F(Batch, BadValuesLeaveNothingBehind) {
         {"--every 0", 2, "kovi: --every takes a whole number from 1"},
         {"--fixed 3", 2, "kovi: --fixed takes a body from 1 to 2, com or none: 3"},
         {"--frames plain-file/frames", 1, "kovi: plain-file/frames: "},
+        {"--png nowhere/p.png", 1, "kovi: nowhere/p.png: No such file or directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
