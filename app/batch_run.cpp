@@ -50,6 +50,8 @@ template <typename Action> void WithFile(const std::string& path, Action action)
         throw NamedError(path, e.what());
     } catch (const std::bad_alloc&) {
         throw NamedError(path, "not enough memory");
+    } catch (const std::runtime_error& e) { // a picture the PNG library could not encode
+        throw NamedError(path, e.what());
     }
 }
 
@@ -129,6 +131,51 @@ bool IsTerminal(const std::ostream& err) {
     return &err == &std::cerr && isatty(STDERR_FILENO);
 }
 
+// A run draws into views of its own when it writes pictures or is given their size (which a saved
+// document then keeps, as after a resize).
+bool HasViews(const BatchOptions& options) {
+    return options.viewSizeGiven || !options.png.empty() || !options.frames.empty();
+}
+
+// Loads the input and applies the settings; returns the reason of a usage error, empty when none.
+std::string PrepareDocument(CKSimulation& simulation, const BatchOptions& options) {
+    if (!options.input.empty())
+        LoadInput(simulation, options.input);
+    if (std::string reason = ApplyBatchSettings(simulation, options); !reason.empty())
+        return reason;
+    if (HasViews(options))
+        simulation.screen.SetViewSize(options.viewWidth, options.viewHeight);
+    if (options.fit)
+        FitWorldToBodies(simulation);
+    for (const std::string& path : options.outputs)
+        CheckFolderOf(path);
+    if (!options.png.empty())
+        CheckFolderOf(options.png);
+    return {};
+}
+
+// Delivers the timer messages with the samples along the way, then writes the files of the end.
+void RunAndWrite(CKSimulation& simulation, const BatchOptions& options, std::ostream& err) {
+    Samples samples(options);
+    std::unique_ptr<BatchViews> views;
+    if (HasViews(options))
+        views = std::make_unique<BatchViews>(simulation);
+    CWnd* left = views ? &views->left : nullptr;
+    CWnd* right = views ? &views->right : nullptr;
+    samples.Take(0, simulation, views.get());
+    CKProgress progress(err, options.ticks, !options.quiet && IsTerminal(err));
+    for (std::uint64_t t = 1; t <= options.ticks; ++t) {
+        simulation.Tick(left, right);
+        samples.Take(t, simulation, views.get());
+        progress.Update(t);
+    }
+    samples.Finish();
+    for (const std::string& path : options.outputs)
+        WriteOutput(simulation, path);
+    if (!options.png.empty())
+        WithFile(options.png, [&] { WriteViewsPicture(*views, options.stereo, options.png); });
+}
+
 } // namespace
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -149,39 +196,11 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         TheRandom().Seed(*options.seed);
     try {
         CKSimulation simulation;
-        if (!options.input.empty())
-            LoadInput(simulation, options.input);
-        if (const std::string reason = ApplyBatchSettings(simulation, options); !reason.empty()) {
+        if (const std::string reason = PrepareDocument(simulation, options); !reason.empty()) {
             err << "kovi: " << reason << kHelpPointer;
             return 2;
         }
-        const bool pictures = options.viewSizeGiven || !options.png.empty() || !options.frames.empty();
-        if (pictures)
-            simulation.screen.SetViewSize(options.viewWidth, options.viewHeight);
-        if (options.fit)
-            FitWorldToBodies(simulation);
-        for (const std::string& path : options.outputs)
-            CheckFolderOf(path);
-        if (!options.png.empty())
-            CheckFolderOf(options.png);
-        Samples samples(options);
-        std::unique_ptr<BatchViews> views;
-        if (pictures)
-            views = std::make_unique<BatchViews>(simulation);
-        CWnd* left = views ? &views->left : nullptr;
-        CWnd* right = views ? &views->right : nullptr;
-        samples.Take(0, simulation, views.get());
-        CKProgress progress(err, options.ticks, !options.quiet && IsTerminal(err));
-        for (std::uint64_t t = 1; t <= options.ticks; ++t) {
-            simulation.Tick(left, right);
-            samples.Take(t, simulation, views.get());
-            progress.Update(t);
-        }
-        samples.Finish();
-        for (const std::string& path : options.outputs)
-            WriteOutput(simulation, path);
-        if (!options.png.empty())
-            WithFile(options.png, [&] { WriteViewsPicture(*views, options.stereo, options.png); });
+        RunAndWrite(simulation, options, err);
     } catch (const FileError& e) {
         err << "kovi: " << e.message << "\n";
         return 1;

@@ -21,7 +21,7 @@ bool ReadDecimal(const std::string& text, double& value) {
         else if (c != '.' && c != 'e' && c != 'E' && c != '+' && c != '-')
             return false;
     }
-    if (!digits)
+    if (!digits || (text[0] == '+' && text.size() > 1 && (text[1] == '-' || text[1] == '+')))
         return false;
     const char* first = text.data() + (text[0] == '+' ? 1 : 0);
     const auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
