@@ -1,7 +1,20 @@
-// CKNumberEdit: the number text rules applied to the control's text and selection.
+// CKNumberEdit: the number text rules applied to the control's text and selection, and the display
+// of the whole value while the field is not being edited.
 #include "ui/number_edit.h"
 
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
+
+#include <algorithm>
+
 namespace {
+
+// The edit control keeps this much room between its contents rectangle and the text on either side.
+constexpr int kTextMargin = 2;
+constexpr int kTextFlags = Qt::AlignVCenter | Qt::TextSingleLine;
 
 // SetReal writes this many decimals within this length before the text is cut to the format.
 constexpr unsigned kRealDecimals = 16;
@@ -57,4 +70,56 @@ void CKNumberEdit::GetLong(std::int32_t& value) const {
 
 void CKNumberEdit::GetShort(std::int16_t& value) const {
     value = std::int16_t(ReadLong(GetWindowText().toStdString()));
+}
+
+QRect CKNumberEdit::LineRect() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    return contents.adjusted(kTextMargin, 0, -kTextMargin, 0);
+}
+
+TextFit CKNumberEdit::Displayed() const {
+    if (hasFocus())
+        return {1.0, text()};
+    // The edit control scrolls a text that needs more than this, bearings and the caret's pixel included.
+    const QFontMetrics metrics = fontMetrics();
+    const int available = LineRect().width() - 1 - std::max(0, -metrics.minLeftBearing()) -
+                          std::max(0, -metrics.minRightBearing());
+    return FitText(metrics, text(), kTextFlags, available);
+}
+
+bool CKNumberEdit::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        if (Displayed().IsCut(text()))
+            QToolTip::showText(help->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return CKColorEdit::event(e);
+}
+
+void CKNumberEdit::paintEvent(QPaintEvent* e) {
+    const TextFit fit = Displayed();
+    if (fit.compression == 1.0 && !fit.IsCut(text())) {
+        CKColorEdit::paintEvent(e);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect line = LineRect();
+    painter.setClipRect(line);
+    painter.translate(line.topLeft());
+    painter.scale(fit.compression, 1.0);
+    const QRect scaled(0, 0, int(line.width() / fit.compression), line.height());
+    // A cut value shows its start.
+    const int horizontal =
+        fit.IsCut(text()) ? int(Qt::AlignLeft) : int(alignment() & Qt::AlignHorizontal_Mask);
+    const int flags = horizontal | Qt::AlignVCenter | Qt::TextSingleLine;
+    style()->drawItemText(&painter, scaled, flags, palette(), isEnabled(), fit.shown, QPalette::Text);
 }

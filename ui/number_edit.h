@@ -2,11 +2,17 @@
 // decimals) decides what can be typed, deleted and pasted, and every text set into it is rewritten
 // into the format's fixed-point form (number_text.h holds the rules). The dialogs call SetFormat in
 // their constructors; until then the format is (unsigned, 8, 0).
+//
+// While the field is not being edited it shows its whole value, drawn narrower as the dialogs'
+// static texts are when it is a little too wide (text_fit.h); a value that is wider still shows its
+// start (the sign and the leading digits) with "…", and the whole value as the tool tip. While it has
+// the focus it is an ordinary edit control, scrolled to the caret.
 #pragma once
 
 #include "platform/core/number_text.h"
 #include "platform/core/types.h"
 #include "ui/color_edit.h"
+#include "ui/text_fit.h"
 
 #include <cstdint>
 
@@ -33,6 +39,14 @@ public:
     virtual void GetShort(std::int16_t& value) const;
 
     const NumberFormat& Format() const { return format; }
+    // How the text is drawn now: whole and unscaled while the field has the focus.
+    TextFit Displayed() const;
+    // The rectangle of the text line, as the edit control lays it out; nothing is drawn beyond it.
+    QRect LineRect() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     NumberFormat format;

@@ -32,24 +32,16 @@ int CStaticText::TextFlags() const {
     return Qt::AlignLeft | Qt::AlignTop | (noPrefix ? 0 : int(Qt::TextShowMnemonic));
 }
 
-int CStaticText::TextWidth() const {
-    return fontMetrics().size(TextFlags(), text()).width();
-}
-
-bool CStaticText::FitsCompressed() const {
-    return TextWidth() * kMinCompression <= contentsRect().width();
+TextFit CStaticText::Fit() const {
+    return FitText(fontMetrics(), text(), TextFlags(), contentsRect().width());
 }
 
 double CStaticText::Compression() const {
-    const int available = contentsRect().width();
-    const int needed = TextWidth();
-    return needed <= available || !FitsCompressed() ? 1.0 : double(available) / needed;
+    return Fit().compression;
 }
 
 QString CStaticText::DisplayedText() const {
-    if (FitsCompressed())
-        return text();
-    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width(), TextFlags());
+    return Fit().shown;
 }
 
 bool CStaticText::event(QEvent* e) {
@@ -72,11 +64,11 @@ bool CStaticText::event(QEvent* e) {
 void CStaticText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = contentsRect();
+    const TextFit fit = Fit();
     painter.translate(area.topLeft());
-    painter.scale(Compression(), 1.0);
-    const QRect scaled(0, 0, int(std::ceil(area.width() / Compression())), area.height());
-    style()->drawItemText(&painter, scaled, TextFlags(), palette(), isEnabled(), DisplayedText(),
-                          foregroundRole());
+    painter.scale(fit.compression, 1.0);
+    const QRect scaled(0, 0, int(std::ceil(area.width() / fit.compression)), area.height());
+    style()->drawItemText(&painter, scaled, TextFlags(), palette(), isEnabled(), fit.shown, foregroundRole());
 }
 
 COwnerDrawButton::COwnerDrawButton(QWidget* parent) : QAbstractButton(parent) {}

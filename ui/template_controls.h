@@ -2,10 +2,10 @@
 //
 // - CStaticText: a static text (label or a text the dialog fills in). It draws its text from the top
 //   left and never beyond its rectangle, which was sized for the template's font: a text a little too
-//   wide for it is drawn narrower, down to kMinCompression of its width, so that a label stays whole
-//   in the stand-in font; a longer one (a number of hundreds of digits) ends in "…" and shows in full
-//   as the tool tip. Unless it is a no-prefix static, "&x" underlines x and Alt+x runs the mnemonic
-//   action that the layout gives it (focusing the control after it).
+//   wide for it is drawn narrower (text_fit.h), so that a label stays whole in the stand-in font; a
+//   longer one (a number of hundreds of digits) ends in "…" and shows in full as the tool tip. Unless it is a
+//   no-prefix static, "&x" underlines x and Alt+x runs the mnemonic action that the layout gives it (focusing
+//   the control after it).
 // - COwnerDrawButton: a button that its dialog paints (BS_OWNERDRAW); the dialog sets the drawing
 //   function, which gets the whole button rectangle in every state.
 // - CManualCheckBox: a check box that a click does not toggle (BS_CHECKBOX); it only reports the click,
@@ -20,12 +20,14 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "ui/text_fit.h"
+
 #include <functional>
 
 class CStaticText : public QLabel {
     Q_OBJECT
 public:
-    static constexpr double kMinCompression = 0.7;
+    static constexpr double kMinCompression = kMinTextCompression;
 
     CStaticText(const QString& text, bool noPrefix, QWidget* parent);
 
@@ -42,8 +44,7 @@ protected:
 
 private:
     int TextFlags() const;
-    int TextWidth() const;
-    bool FitsCompressed() const;
+    TextFit Fit() const;
 
     bool noPrefix;
     int shortcutId = 0;

@@ -18,6 +18,7 @@
 #include "ui/colors_dialog.h"
 #include "ui/dialog_layout.h"
 #include "ui/draw_mode_dialog.h"
+#include "ui/number_edit.h"
 #include "ui/object_dialog.h"
 #include "ui/random_objects_dialog.h"
 #include "ui/screen_dialog.h"
@@ -31,10 +32,13 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <vector>
@@ -255,6 +259,53 @@ TEST_P(LaidOut, GroupBoxesCarryTheirCaptionOnTheFrameClearOfEveryControl) {
         }
     }
     EXPECT_EQ(index, std::size_t(groups.size()));
+}
+
+// Every number field that is not being edited shows its widest value whole, drawn narrower if need
+// be; where even that is too wide it shows the start (sign and leading digits) and the whole value as
+// its tool tip. Nothing of the text is drawn outside the field's text line.
+TEST_P(LaidOut, NumberFieldsShowTheStartOfTheirWidestValues) {
+    QWidget* ok = dialog->GetDlgItem(res::IDOK);
+    ASSERT_NE(ok, nullptr);
+    ok->setFocus(Qt::TabFocusReason);
+    for (CKNumberEdit* edit : dialog->findChildren<CKNumberEdit*>()) {
+        const NumberFormat& format = edit->Format();
+        QString widest = format.isSigned ? "-" : "";
+        widest += QString(format.intDigits, '9');
+        if (format.fracDigits > 0)
+            widest += "." + QString(format.fracDigits, '9');
+        SCOPED_TRACE(widest.toStdString());
+        edit->SetWindowText(widest);
+        ASSERT_EQ(edit->text(), widest);
+        const TextFit fit = edit->Displayed();
+        if (fit.IsCut(widest)) {
+            EXPECT_EQ(fit.compression, 1.0);
+            EXPECT_TRUE(fit.shown.endsWith(QChar(0x2026))) << fit.shown.toStdString();
+            EXPECT_TRUE(widest.startsWith(fit.shown.chopped(1)));
+            EXPECT_GE(fit.shown.size(), 3) << "the sign and the leading digits";
+            QHelpEvent help(QEvent::ToolTip, edit->rect().center(), edit->mapToGlobal(edit->rect().center()));
+            QApplication::sendEvent(edit, &help);
+            EXPECT_EQ(QToolTip::text(), widest);
+            QToolTip::hideText();
+        } else {
+            EXPECT_GE(fit.compression, kMinTextCompression);
+        }
+        // The text as drawn: dark pixels on the light field, none at the ends of the text line, where
+        // the edit control cuts what does not fit.
+        const QImage image = edit->grab().toImage();
+        const QRect line = edit->LineRect();
+        int left = image.width();
+        int right = -1;
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            for (int x = line.left(); x <= line.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0) << "no text drawn";
+        EXPECT_GT(left, line.left());
+        EXPECT_LT(right, line.right());
+    }
 }
 
 // As the dialog opens, the first tab stop has the focus; an edit has its whole text selected, so that

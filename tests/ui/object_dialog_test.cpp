@@ -289,6 +289,19 @@ TEST_F(ObjectDialog, LongDerivedTextsStayInsideTheirPlaces) {
     EXPECT_EQ(Derived(IDC_VOLUME).DisplayedText(), "0.00000");
 }
 
+// Coordinates of ten characters are shown whole while their fields are not being edited.
+TEST_F(ObjectDialog, ShowsWholeCoordinates) {
+    CKBodyList list(1);
+    list.bodies[0].position = {-261.02656, 2491.62682, 0.0};
+    DialogDriver& ui = Open(list);
+    for (int id : {IDC_POSITION_X, IDC_POSITION_Y}) {
+        const TextFit fit = ui.NumberEdit(id)->Displayed();
+        EXPECT_FALSE(fit.IsCut(ui.Text(id))) << fit.shown.toStdString();
+        EXPECT_EQ(fit.shown, ui.Text(id));
+    }
+    EXPECT_EQ(ui.Text(IDC_POSITION_X), "-261.02656");
+}
+
 // Values far beyond the fields' ranges, as a file can hold them: leaving their fields keeps them, OK reports
 // the first one out of range instead of storing an emptied field as 0, and the dialog stays open with the
 // values; Cancel then leaves the list as it was.
