@@ -112,7 +112,7 @@ public:
             WithFile(options.report, [&] { report->Add(messages, simulation.current); });
         if (!options.frames.empty()) {
             const std::string path = (std::filesystem::path(options.frames) / FrameName(frames++)).string();
-            WithFile(path, [&] { WriteViewsPicture(*views, options.stereo, path); });
+            WithFile(path, [&] { WriteViewsPicture(*views, options.stereo, path, PngCompression::Fast); });
         }
     }
     void Finish() {
@@ -173,7 +173,8 @@ void RunAndWrite(CKSimulation& simulation, const BatchOptions& options, std::ost
     for (const std::string& path : options.outputs)
         WriteOutput(simulation, path);
     if (!options.png.empty())
-        WithFile(options.png, [&] { WriteViewsPicture(*views, options.stereo, options.png); });
+        WithFile(options.png,
+                 [&] { WriteViewsPicture(*views, options.stereo, options.png, PngCompression::Small); });
 }
 
 } // namespace

@@ -29,8 +29,9 @@ BatchViews::BatchViews(CKSimulation& simulation)
     simulation.DrawAll(rightDc, Eye::Right);
 }
 
-void WriteViewsPicture(const BatchViews& views, StereoMode mode, const std::string& path) {
-    const auto png = EncodePng(StereoPicture(views.left.Image(), views.right.Image(), mode));
+void WriteViewsPicture(const BatchViews& views, StereoMode mode, const std::string& path,
+                       PngCompression compression) {
+    const auto png = EncodePng(StereoPicture(views.left.Image(), views.right.Image(), mode), compression);
     CSaveFile file;
     if (!file.Open(path))
         throw CFileException(file.ErrorText());

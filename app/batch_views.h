@@ -5,6 +5,7 @@
 
 #include "display/stereo_picture.h"
 #include "platform/core/offscreen_window.h"
+#include "platform/core/png_writer.h"
 
 #include <cstdint>
 #include <string>
@@ -21,7 +22,8 @@ struct BatchViews {
 
 // Writes the picture of the two views as the viewing mode shows them in place of the file at path;
 // throws CFileException.
-void WriteViewsPicture(const BatchViews& views, StereoMode mode, const std::string& path);
+void WriteViewsPicture(const BatchViews& views, StereoMode mode, const std::string& path,
+                       PngCompression compression);
 
 // "frame-00012.png": the name of the frame with that index in the folder of --frames.
 std::string FrameName(std::uint64_t index);

@@ -11,20 +11,21 @@ namespace {
 
 // Encodes rows of 8-bit samples (3 per pixel for RGB, 4 for RGBA) into a PNG.
 std::vector<std::uint8_t> EncodeSamples(int width, int height, png_uint_32 format,
-                                        const std::vector<std::uint8_t>& samples) {
+                                        const std::vector<std::uint8_t>& samples,
+                                        PngCompression compression) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = png_uint_32(width);
     image.height = png_uint_32(height);
     image.format = format;
-    png_alloc_size_t size = 0;
-    // The first call measures, the second writes.
-    if (png_image_write_to_memory(&image, nullptr, &size, 0, samples.data(), 0, nullptr)) {
-        std::vector<std::uint8_t> png(size);
-        if (png_image_write_to_memory(&image, png.data(), &size, 0, samples.data(), 0, nullptr)) {
-            png.resize(size);
-            return png;
-        }
+    image.flags = compression == PngCompression::Fast ? PNG_IMAGE_FLAG_FAST : 0;
+    // Room for the largest PNG these samples can give, so that one pass compresses them.
+    std::vector<std::uint8_t> png(PNG_IMAGE_PNG_SIZE_MAX(image));
+    png_alloc_size_t size = png.size();
+    if (png_image_write_to_memory(&image, png.data(), &size, 0, samples.data(), 0, nullptr)) {
+        png.resize(size);
+        png.shrink_to_fit();
+        return png;
     }
     const std::string message = image.message;
     png_image_free(&image);
@@ -35,7 +36,7 @@ std::vector<std::uint8_t> EncodeSamples(int width, int height, png_uint_32 forma
 
 } // namespace
 
-std::vector<std::uint8_t> EncodePng(const CPixelImage& image) {
+std::vector<std::uint8_t> EncodePng(const CPixelImage& image, PngCompression compression) {
     const int w = image.Width();
     const int h = image.Height();
     std::vector<std::uint8_t> samples;
@@ -45,7 +46,7 @@ std::vector<std::uint8_t> EncodePng(const CPixelImage& image) {
             const COLORREF c = image.GetPixel(x, y);
             samples.insert(samples.end(), {GetRValue(c), GetGValue(c), GetBValue(c)});
         }
-    return EncodeSamples(w, h, PNG_FORMAT_RGB, samples);
+    return EncodeSamples(w, h, PNG_FORMAT_RGB, samples, compression);
 }
 
 std::vector<std::uint8_t> EncodePngRgba(int width, int height, const std::vector<std::uint32_t>& argb) {
@@ -56,5 +57,5 @@ std::vector<std::uint8_t> EncodePngRgba(int width, int height, const std::vector
     for (const std::uint32_t p : argb)
         samples.insert(samples.end(),
                        {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p), std::uint8_t(p >> 24)});
-    return EncodeSamples(width, height, PNG_FORMAT_RGBA, samples);
+    return EncodeSamples(width, height, PNG_FORMAT_RGBA, samples, PngCompression::Small);
 }

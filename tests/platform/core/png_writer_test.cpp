@@ -21,14 +21,17 @@ TEST(PngWriter, RgbPixelsComeBackUnchanged) {
     CPixelImage image(5, 3, RGB(1, 2, 3));
     image.SetPixel(4, 2, RGB(200, 100, 50));
     image.SetPixel(0, 1, RGB(255, 255, 255));
-    const PngPixels back = DecodePng(Bytes(EncodePng(image)));
-    ASSERT_EQ(back.width, 5u);
-    ASSERT_EQ(back.height, 3u);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x)
-            EXPECT_EQ(back.At(std::uint32_t(x), std::uint32_t(y)), 0xFF000000u | image.Bits()[y * 5 + x])
-                << x << "," << y;
-    EXPECT_EQ(back.ColorAt(4, 2), RGB(200, 100, 50));
+    for (const PngCompression compression : {PngCompression::Small, PngCompression::Fast}) {
+        SCOPED_TRACE(compression == PngCompression::Fast ? "fast" : "small");
+        const PngPixels back = DecodePng(Bytes(EncodePng(image, compression)));
+        ASSERT_EQ(back.width, 5u);
+        ASSERT_EQ(back.height, 3u);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                EXPECT_EQ(back.At(std::uint32_t(x), std::uint32_t(y)), 0xFF000000u | image.Bits()[y * 5 + x])
+                    << x << "," << y;
+        EXPECT_EQ(back.ColorAt(4, 2), RGB(200, 100, 50));
+    }
 }
 
 TEST(PngWriter, RgbaPixelsComeBackWithTheirAlpha) {
