@@ -428,8 +428,18 @@ TEST_F(WindowProgram, ShowsTheParallelViewsCrossedOrAsOneAnaglyph) {
 
 TEST_F(WindowProgram, AnswersUsageQuestionsWithoutAWindow) {
     EXPECT_EQ(Kovi({"--help"}), 0);
-    EXPECT_EQ(Kovi({"--show=sideways"}), 2);
-    EXPECT_EQ(Kovi({"--no-such-option"}), 2);
+    for (const char* wrong : {"--show=sideways", "--no-such-option"}) {
+        SCOPED_TRACE(wrong);
+        QProcess kovi;
+        kovi.setProcessEnvironment(Environment());
+        kovi.start(qEnvironmentVariable("KOVI_E2E_PROGRAM", KOVI_PROGRAM), {QString(wrong)});
+        EXPECT_EQ(ExitStatus(kovi), 2);
+        // One line: the reason and where the options are listed, not the whole list.
+        const QString said = QString::fromUtf8(kovi.readAllStandardError());
+        EXPECT_TRUE(said.startsWith("kovi: ")) << said.toStdString();
+        EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+        EXPECT_TRUE(said.contains("kovi --help")) << said.toStdString();
+    }
 }
 
 // One user on two displays: each launch shows its own window on its own display; a launch on the
