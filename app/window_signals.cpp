@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 #include <atomic>
 #include <csignal>
@@ -16,6 +19,7 @@ namespace {
 // handler); the loop then closes the windows.
 int pipeEnds[2] = {-1, -1};
 std::atomic<int> received{0};
+constexpr int kRetryMilliseconds = 10;
 
 extern "C" void OnWindowSignal(int signal) {
     int expected = 0;
@@ -23,6 +27,21 @@ extern "C" void OnWindowSignal(int signal) {
         EndOnSignal(signal);
     const unsigned char byte = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
+}
+
+// Closes the windows from the main event loop only: a message box or dialog open at the signal runs
+// an event loop of its own, and the code that opened it still needs its document and window when it
+// returns. So the modal window is closed (as its cancel would) and the close tried again once the
+// program is back in the main loop.
+void CloseWhenUnwound() {
+    if (QThread::currentThread()->loopLevel() > 1) {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        QTimer::singleShot(kRetryMilliseconds, qApp, CloseWhenUnwound);
+        return;
+    }
+    QApplication::closeAllWindows();
+    QApplication::quit();
 }
 
 } // namespace
@@ -34,8 +53,7 @@ CKWindowSignals::CKWindowSignals(QApplication& application) {
     auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, &application);
     QObject::connect(notifier, &QSocketNotifier::activated, &application, [notifier] {
         notifier->setEnabled(false);
-        QApplication::closeAllWindows();
-        QApplication::quit();
+        CloseWhenUnwound();
     });
     struct sigaction action {};
     action.sa_handler = OnWindowSignal;
