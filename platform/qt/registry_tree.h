@@ -45,7 +45,7 @@ public:
     // which always exists.
     using Path = QStringList;
 
-    // The program's own keys are 4 deep and its lines a few hundred bytes long.
+    // The program's own keys are 6 deep and its lines a few hundred bytes long.
     static constexpr qsizetype kMaxDepth = 16;
     static constexpr qsizetype kMaxLineLength = 64 * 1024;
     static constexpr qsizetype kMaxTextSize = 16 * 1024 * 1024;
