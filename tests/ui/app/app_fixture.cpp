@@ -14,8 +14,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-AppTest::AppTest() : previousRuntime(qgetenv("XDG_RUNTIME_DIR")) {
+AppTest::AppTest() : previousRuntime(qgetenv("XDG_RUNTIME_DIR")), previousConfig(qgetenv("XDG_CONFIG_HOME")) {
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     previousPresenter = SetFileDialogPresenter([this](const FileDialogRequest& request) {
         fileRequests.push_back(request);
         if (fileAnswers.empty())
@@ -30,6 +31,7 @@ AppTest::~AppTest() {
     Stop();
     SetFileDialogPresenter(previousPresenter);
     qputenv("XDG_RUNTIME_DIR", previousRuntime);
+    qputenv("XDG_CONFIG_HOME", previousConfig);
 }
 
 CKApp& AppTest::Start(const CKAppOptions& options) {

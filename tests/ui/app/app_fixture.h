@@ -1,6 +1,6 @@
 // The application under test: CKApp started as the window program starts it, without the event
-// loop, in a registry sandbox and a runtime directory of its own (so that no other Kovi is reached),
-// with message boxes recorded and file dialogs answered by the test.
+// loop, in a registry sandbox and runtime and settings directories of its own (so that no other Kovi
+// is reached), with message boxes recorded and file dialogs answered by the test.
 #pragma once
 
 #include "platform/qt/file_dialog.h"
@@ -69,6 +69,8 @@ protected:
 private:
     QTemporaryDir folder;
     QTemporaryDir runtime;
+    QTemporaryDir config;
     QByteArray previousRuntime;
+    QByteArray previousConfig;
     FileDialogPresenter previousPresenter;
 };
