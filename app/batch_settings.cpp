@@ -56,8 +56,9 @@ std::string ApplyBatchSettings(CKSimulation& simulation, const BatchOptions& opt
     }
     const UINT n = simulation.current.count;
     if (options.fixedDisplay && *options.fixedDisplay >= 0 && UINT(*options.fixedDisplay) >= n)
-        return "--fixed takes a body from 1 to " + std::to_string(n) +
-               ", com or none: " + std::to_string(*options.fixedDisplay + 1);
+        return (n == 0 ? std::string("--fixed takes com or none for a document without bodies")
+                       : "--fixed takes a body from 1 to " + std::to_string(n) + ", com or none") +
+               ": " + std::to_string(*options.fixedDisplay + 1);
     ApplyListValues(simulation, options);
     ApplyScreenValues(simulation.screen, options);
     if (options.trail || options.centerOfMass || options.fixedDisplay) {
