@@ -1,12 +1,12 @@
 // The AVX2 kernel of the fast integration, the velocity rates and the stage updates: four bodies in
-// the lanes of each register, two registers side by side for the rates. This unit alone is compiled for AVX2
-// (the pragmas below), so the program still runs on any x86-64 processor; CpuHasAvx2 tells the caller whether
-// this kernel may be called.
+// the lanes of each register, two registers side by side for the rates. This unit alone is compiled
+// for AVX2 (the pragmas below), so the program still runs on any x86-64 processor; CpuHasAvx2 tells
+// the caller whether this kernel may be called.
 //
 // Only operations with one IEEE rounding each are used (add, subtract, multiply, divide, square
-// root, compare, maximum, and-not for the absolute value, blend), and no fused multiply-add: AVX2 does not
-// imply FMA, and the build forbids contraction. Division by zero gives infinity, as in the plain
-// loops; floating-point exceptions stay masked.
+// root, compare, and-not for the absolute value and for zeroing, blend), and no fused multiply-add:
+// AVX2 does not imply FMA, and the build forbids contraction. Division by zero gives infinity, as in
+// the plain loops; floating-point exceptions stay masked.
 #include "model/rate_columns.h"
 
 #ifdef KOVI_HAS_AVX2_KERNEL
@@ -41,6 +41,10 @@ struct Lanes4 {
     static Lanes4 Broadcast(double value) { return {_mm256_set1_pd(value)}; }
     static Lanes4 Load(const double* from) { return {_mm256_loadu_pd(from)}; }
     void Store(double* to) const { _mm256_storeu_pd(to, v); }
+    static Lanes4 Indices(std::size_t first) {
+        const double f = double(first);
+        return {_mm256_set_pd(f + 3, f + 2, f + 1, f)};
+    }
     static bool AllAtMost(Lanes4 value, Lanes4 limit, std::size_t lanes) {
         const unsigned wanted = (1u << lanes) - 1;
         const auto held = unsigned(_mm256_movemask_pd(_mm256_cmp_pd(value.v, limit.v, _CMP_LE_OQ)));
@@ -68,12 +72,15 @@ Lanes4 Sqrt(Lanes4 a) {
 Lanes4 Abs(Lanes4 a) {
     return {_mm256_andnot_pd(_mm256_set1_pd(-0.0), a.v)};
 }
-Lanes4 Max(Lanes4 a, Lanes4 b) {
-    return {_mm256_max_pd(a.v, b.v)};
-}
 // |value| ≤ limit, ordered: a NaN lane fails.
 Mask InRange(Lanes4 value, Lanes4 limit) {
     return {_mm256_cmp_pd(Abs(value).v, limit.v, _CMP_LE_OQ)};
+}
+Mask Equal(Lanes4 a, Lanes4 b) {
+    return {_mm256_cmp_pd(a.v, b.v, _CMP_EQ_OQ)};
+}
+Lanes4 ZeroWhere(Mask mask, Lanes4 value) {
+    return {_mm256_andnot_pd(mask.bits, value.v)};
 }
 Mask operator&(Mask a, Mask b) {
     return {_mm256_and_pd(a.bits, b.bits)};

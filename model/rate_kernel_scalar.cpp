@@ -1,12 +1,11 @@
-// The one-lane kernel of the velocity rates: plain doubles, for any processor. It is the fallback
-// of the fast evaluation where AVX2 is missing, and keeps the columns, the threads and the memory
-// use of the fast path there.
+// The one-lane kernel of the fast integration, the velocity rates and the stage updates: plain
+// doubles, for any processor. It is the fallback where AVX2 is missing, and keeps the columns, the
+// threads and the memory use of the fast path there.
 #include "model/rate_columns.h"
 #include "model/stage_lanes.h"
 #include "model/state_columns.h"
 #include "model/vector.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,6 +21,7 @@ struct Lane {
     static Lane Broadcast(double value) { return {value}; }
     static Lane Load(const double* from) { return {*from}; }
     void Store(double* to) const { *to = v; }
+    static Lane Indices(std::size_t first) { return {double(first)}; }
     static bool AllAtMost(Lane value, Lane limit, std::size_t lanes) {
         return lanes == 0 || value.v <= limit.v;
     }
@@ -32,8 +32,9 @@ struct Lane {
     friend Lane operator/(Lane a, Lane b) { return {a.v / b.v}; }
     friend Lane Sqrt(Lane a) { return {std::sqrt(a.v)}; }
     friend Lane Abs(Lane a) { return {std::fabs(a.v)}; }
-    friend Lane Max(Lane a, Lane b) { return {std::max(a.v, b.v)}; }
     friend Mask InRange(Lane value, Lane limit) { return {-limit.v <= value.v && value.v <= limit.v}; }
+    friend Mask Equal(Lane a, Lane b) { return {a.v == b.v}; }
+    friend Lane ZeroWhere(Mask mask, Lane value) { return {mask.holds ? 0.0 : value.v}; }
     friend Lane Select(Mask mask, Lane ifTrue, Lane ifFalse) { return mask.holds ? ifTrue : ifFalse; }
 
     double v;

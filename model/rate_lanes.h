@@ -11,14 +11,17 @@
 // monotonic, and by induction |sum + dx·k| ≤ B + |k·d| after rounding too. A NaN or infinite term
 // makes B NaN or infinite (a d small enough for dx·dx to underflow has a cube of 0 and an infinite
 // k). So when B is within the limit at the end, no candidate was rejected and the sums are exact;
-// otherwise, rarely, the stride is computed again with the check of every candidate. A stride's own
-// bodies are added with the check in any case: their self terms are NaN (rate_columns.h).
+// otherwise, rarely, the stride is computed again with the check of every candidate. The self term
+// of a lane's body, NaN (rate_columns.h), is the one term the unchecked pass must leave out: it takes
+// +0 for its k there, so the term adds +0, which leaves the sum as it is (a running sum that starts
+// at +0 is never −0 in round-to-nearest), as leaving the term out does.
 //
 // Lanes provides: kWidth; Broadcast(double) and Load(const double*) (kWidth consecutive values);
-// Store(double*); +, −, ×, ÷ lane by lane; Sqrt, Abs and Max; InRange(value, limit), a Mask of the
-// lanes with |value| ≤ limit (false for NaN); & on masks; Select(mask, ifTrue, ifFalse); and
-// AllAtMost(value, limit, lanes): whether the first `lanes` lanes (at most kWidth) hold values
-// ≤ limit (false for NaN).
+// Store(double*); Indices(first), lanes holding first, first + 1, …; +, −, ×, ÷ lane by lane;
+// Sqrt and Abs; InRange(value, limit), a Mask of the lanes with |value| ≤ limit (false for
+// NaN); Equal(a, b), a Mask; & on masks; Select(mask, ifTrue, ifFalse); ZeroWhere(mask, value), +0
+// in the lanes of the mask; and AllAtMost(value, limit, lanes): whether the first `lanes` lanes (at
+// most kWidth) hold values ≤ limit (false for NaN).
 //
 // Include this only from a kernel's own translation unit, with a Lanes type in an unnamed
 // namespace: the instantiation then stays local to that unit, which matters for the AVX2 unit,
@@ -39,6 +42,7 @@ template <typename Lanes, std::size_t kPacks> struct RateStride {
             xb[p] = Lanes::Load(c.x + lane);
             yb[p] = Lanes::Load(c.y + lane);
             zb[p] = Lanes::Load(c.z + lane);
+            index[p] = Lanes::Indices(lane);
         }
         ClearSums();
     }
@@ -72,9 +76,11 @@ template <typename Lanes, std::size_t kPacks> struct RateStride {
         }
     }
 
-    // Adds the terms of the sources from..to − 1, none of them a body of the lanes, unchecked, and
-    // |k·d| of each to bound. False as soon as bound leaves the limit in one of the first `bodies`
-    // lanes (looked at every kSourcesPerCheck sources): the sums are then of no use.
+    // Adds the terms of the sources from..to − 1 unchecked, and |k·d| of each to bound; with kOwn,
+    // the sources may be bodies of the lanes, whose self terms are left out. False as soon as bound
+    // leaves the limit in one of the first `bodies` lanes (looked at every kSourcesPerCheck
+    // sources): the sums are then of no use.
+    template <bool kOwn>
     bool AddUnchecked(std::size_t from, std::size_t to, Lanes (&bound)[kPacks], Lanes limit,
                       std::size_t bodies) {
         constexpr std::size_t kSourcesPerCheck = 64;
@@ -90,7 +96,9 @@ template <typename Lanes, std::size_t kPacks> struct RateStride {
                     const Lanes dy = ys - yb[p];
                     const Lanes dz = zs - zb[p];
                     const Lanes d = Sqrt((dx * dx + dy * dy) + dz * dz);
-                    const Lanes k = gm / ((d * d) * d);
+                    Lanes k = gm / ((d * d) * d);
+                    if constexpr (kOwn)
+                        k = ZeroWhere(Equal(index[p], Lanes::Broadcast(double(s))), k);
                     sx[p] = sx[p] + dx * k;
                     sy[p] = sy[p] + dy * k;
                     sz[p] = sz[p] + dz * k;
@@ -126,7 +134,7 @@ template <typename Lanes, std::size_t kPacks> struct RateStride {
     }
 
     const CKRateColumns& c;
-    Lanes xb[kPacks], yb[kPacks], zb[kPacks], sx[kPacks], sy[kPacks], sz[kPacks];
+    Lanes xb[kPacks], yb[kPacks], zb[kPacks], index[kPacks], sx[kPacks], sy[kPacks], sz[kPacks];
 };
 
 // The rates of the bodies first..first + kLanes − 1 (those of them below the count).
@@ -140,13 +148,9 @@ void ComputeStrideRates(const CKRateColumns& c, std::size_t first) {
     Lanes bound[kPacks];
     for (Lanes& b : bound)
         b = Lanes::Broadcast(0.0);
-    bool exact = stride.AddUnchecked(0, first, bound, limit, bodies);
-    if (exact) {
-        stride.AddChecked(first, own, limit);
-        for (std::size_t p = 0; p < kPacks; ++p)
-            bound[p] = Max(Max(Abs(stride.sx[p]), Abs(stride.sy[p])), Abs(stride.sz[p]));
-        exact = stride.AddUnchecked(own, c.count, bound, limit, bodies);
-    }
+    const bool exact = stride.template AddUnchecked<false>(0, first, bound, limit, bodies) &&
+                       stride.template AddUnchecked<true>(first, own, bound, limit, bodies) &&
+                       stride.template AddUnchecked<false>(own, c.count, bound, limit, bodies);
     if (!exact) {
         stride.ClearSums();
         stride.AddChecked(0, c.count, limit);
