@@ -5,8 +5,9 @@
 // taking `unclaimed` down (acquire) from a positive value, and only then reads the job's fields;
 // since the job cannot be finished while a claimed chunk runs, the fields it reads are the job's
 // own. A worker that wakes late, even for a job long finished, finds nothing to claim, or claims a
-// chunk of the job then current, which is as good. Run returns when `finished` reaches the chunk
-// count, and only then may the fields change.
+// chunk of the job then current, which is as good. A thread adds the chunks it ran to `finished`
+// (release) when it finds none left to claim; Run returns when `finished` reaches the chunk count,
+// and only then may the fields change.
 #include "model/worker_pool.h"
 
 #include <system_error>
@@ -88,13 +89,18 @@ void CKWorkerPool::WorkerLoop() {
 }
 
 void CKWorkerPool::TakeChunks() {
+    // The chunks this thread ran are counted once, when none is left: one contended update of
+    // `finished` per thread and job rather than one per chunk.
+    std::size_t ran = 0;
+    std::size_t chunks = 0;
     for (;;) {
         const std::ptrdiff_t left = unclaimed.fetch_sub(1, std::memory_order_acquire);
         if (left <= 0)
-            return;
-        const std::size_t chunks = jobChunks; // read while the claimed chunk keeps the job open
+            break;
+        chunks = jobChunks; // read while the claimed chunk keeps the job open
         jobEntry(jobContext, std::size_t(left - 1));
-        if (finished.fetch_add(1, std::memory_order_release) + 1 == chunks)
-            finished.notify_one();
+        ++ran;
     }
+    if (ran != 0 && finished.fetch_add(ran, std::memory_order_release) + ran == chunks)
+        finished.notify_one();
 }
