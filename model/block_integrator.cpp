@@ -22,9 +22,12 @@ namespace {
 // more than they save.
 constexpr std::size_t kPairsForThreads = std::size_t(1) << 16;
 
-// Ranges per thread and evaluation: enough for a thread that the system holds back to leave its
-// share to the others, few enough that handing them out costs little.
+// Ranges per thread and evaluation, at least: enough for a thread that the system holds back to
+// leave its share to the others, few enough that handing them out costs little.
 constexpr std::size_t kRangesPerThread = 3;
+// Pairs per range, at most where there are many bodies (about 0.2 ms of one thread): a thread held
+// back delays an evaluation by one range.
+constexpr std::size_t kPairsPerRange = std::size_t(1) << 17;
 
 // Runs one evaluation over all bodies, split into ranges on the pool when there are enough pairs.
 void Evaluate(RateKernel kernel, const CKEvaluation& evaluation) {
@@ -34,7 +37,8 @@ void Evaluate(RateKernel kernel, const CKEvaluation& evaluation) {
     CKWorkerPool* pool = nullptr;
     if (n * n >= kPairsForThreads) {
         pool = &IntegrationPool();
-        ranges = std::min(blocks, std::size_t(pool->Threads()) * kRangesPerThread);
+        ranges = std::min(blocks,
+                          std::max(std::size_t(pool->Threads()) * kRangesPerThread, n * n / kPairsPerRange));
     }
     auto range = [&](std::size_t r) {
         const std::size_t first = r * blocks / ranges * kRateBlock;
