@@ -1,3 +1,4 @@
+// The progress line's text and when it is shown, rewritten and erased.
 #include "app/batch_progress.h"
 
 #include <algorithm>

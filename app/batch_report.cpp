@@ -1,3 +1,4 @@
+// The report's fields, their shortest exact text, and its file written aside until it is finished.
 #include "app/batch_report.h"
 
 #include "model/body_list.h"

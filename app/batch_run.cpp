@@ -1,3 +1,5 @@
+// The batch run: the options, the document prepared from them, the timer messages with the samples
+// along the way, the files of the end, and the one line of an error with its exit status.
 #include "app/batch_run.h"
 
 #include "app/batch_options.h"

@@ -1,3 +1,4 @@
+// The batch options applied in the order and through the operations of the window's commands.
 #include "app/batch_settings.h"
 
 #include "app/batch_options.h"

@@ -1,3 +1,4 @@
+// The off-screen views of a batch run, their picture and the names of the frames.
 #include "app/batch_views.h"
 
 #include "document/simulation.h"

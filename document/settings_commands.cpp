@@ -1,3 +1,4 @@
+// Reading the dialogs' settings from a simulation and applying them to both views' tables.
 #include "document/settings_commands.h"
 
 #include "document/simulation.h"

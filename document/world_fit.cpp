@@ -1,3 +1,4 @@
+// The fitted world rectangle: the bodies' lateral extent, its margin and the views' aspect ratio.
 #include "document/world_fit.h"
 
 #include "document/simulation.h"
