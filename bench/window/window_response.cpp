@@ -67,12 +67,22 @@ CKMainFrame* MainFrame() {
     return nullptr;
 }
 
+// The ticks applied to the active document since its bodies were set; -1 without one. Read on the
+// interface thread, where the ticks are applied.
+std::int64_t AppliedTicks() {
+    CKMainFrame* frame = MainFrame();
+    const CKDocument* document = frame ? frame->ActiveDocument() : nullptr;
+    if (!document)
+        return -1;
+    const CKBodyList& bodies = document->simulation.current;
+    return std::int64_t(bodies.targetTime / bodies.unitTime);
+}
+
 // What the interface thread notes; read by the driver.
 struct Marks {
     std::atomic<std::int64_t> menuPainted{0};
-    std::atomic<std::int64_t> ticks{0};      // ticks applied since the start
-    std::atomic<std::int64_t> lastTickAt{0}; // when the last was seen applied
-    std::atomic<std::int64_t> frames{0};     // view paints that show a new tick
+    std::atomic<std::int64_t> ticks{0};  // ticks applied since the start
+    std::atomic<std::int64_t> frames{0}; // view paints that show a new tick
 };
 
 // On the interface thread: menu paints and view paints as they happen, and the applied ticks,
@@ -83,16 +93,9 @@ public:
     explicit Hooks(Marks& m) : marks(m) {
         auto* poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [this] {
-            CKMainFrame* frame = MainFrame();
-            CKDocument* document = frame ? frame->ActiveDocument() : nullptr;
-            if (!document)
-                return;
-            const CKBodyList& bodies = document->simulation.current;
-            const auto ticks = std::int64_t(bodies.targetTime / bodies.unitTime);
-            if (ticks != marks.ticks) {
+            const std::int64_t ticks = AppliedTicks();
+            if (ticks >= 0)
                 marks.ticks = ticks;
-                marks.lastTickAt = Now();
-            }
         });
         poll->start(2);
     }
@@ -103,9 +106,12 @@ protected:
             if (qobject_cast<QMenu*>(object) && marks.menuPainted == 0)
                 marks.menuPainted = Now();
             // A frame: the first paint of a view that shows a tick not shown before.
-            if (qobject_cast<CKView*>(object) && marks.ticks != paintedTicks) {
-                paintedTicks = marks.ticks;
-                ++marks.frames;
+            if (qobject_cast<CKView*>(object)) {
+                const std::int64_t ticks = AppliedTicks();
+                if (ticks != paintedTicks) {
+                    paintedTicks = ticks;
+                    ++marks.frames;
+                }
             }
         }
         return false;
