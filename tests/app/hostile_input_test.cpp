@@ -208,8 +208,10 @@ TEST_F(HostileInput, AnInterruptedBatchSaveLeavesTheOldFileAndNoTemporaryFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        fs::remove(dir / "big.Kvi");
+        fs::remove(dir / "big.Txt");
         const pid_t pid = Start(saving);
-        // Past the set-up of the bodies, into the saves.
+        // Past the set-up of the bodies and the first save, into the next ones.
         while (!fs::exists(dir / "big.Kvi") && Clock::now() - started < std::chrono::seconds(5))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
