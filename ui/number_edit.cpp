@@ -87,7 +87,12 @@ TextFit CKNumberEdit::Displayed() const {
     const QFontMetrics metrics = fontMetrics();
     const int available = LineRect().width() - 1 - std::max(0, -metrics.minLeftBearing()) -
                           std::max(0, -metrics.minRightBearing());
-    return FitText(metrics, text(), kTextFlags, available);
+    const TextFit fit = FitText(metrics, text(), kTextFlags, available);
+    if (!fit.IsCut(text()))
+        return fit;
+    // As narrow as a label may be drawn, then cut: as much of the value's start as can be shown.
+    return {kMinTextCompression,
+            metrics.elidedText(text(), Qt::ElideRight, int(available / kMinTextCompression), kTextFlags)};
 }
 
 bool CKNumberEdit::event(QEvent* e) {

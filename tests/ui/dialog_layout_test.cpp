@@ -262,8 +262,8 @@ TEST_P(LaidOut, GroupBoxesCarryTheirCaptionOnTheFrameClearOfEveryControl) {
 }
 
 // Every number field that is not being edited shows its widest value whole, drawn narrower if need
-// be; where even that is too wide it shows the start (sign and leading digits) and the whole value as
-// its tool tip. Nothing of the text is drawn outside the field's text line.
+// be; where even that is too wide it shows the start (sign and the digits before the point) and the
+// whole value as its tool tip. Nothing of the text is drawn outside the field's text line.
 TEST_P(LaidOut, NumberFieldsShowTheStartOfTheirWidestValues) {
     QWidget* ok = dialog->GetDlgItem(res::IDOK);
     ASSERT_NE(ok, nullptr);
@@ -279,10 +279,11 @@ TEST_P(LaidOut, NumberFieldsShowTheStartOfTheirWidestValues) {
         ASSERT_EQ(edit->text(), widest);
         const TextFit fit = edit->Displayed();
         if (fit.IsCut(widest)) {
-            EXPECT_EQ(fit.compression, 1.0);
+            EXPECT_EQ(fit.compression, kMinTextCompression);
             EXPECT_TRUE(fit.shown.endsWith(QChar(0x2026))) << fit.shown.toStdString();
             EXPECT_TRUE(widest.startsWith(fit.shown.chopped(1)));
-            EXPECT_GE(fit.shown.size(), 3) << "the sign and the leading digits";
+            // The sign and every digit before the point: the magnitude reads right.
+            EXPECT_TRUE(fit.shown.startsWith(widest.left(widest.indexOf('.')))) << fit.shown.toStdString();
             QHelpEvent help(QEvent::ToolTip, edit->rect().center(), edit->mapToGlobal(edit->rect().center()));
             QApplication::sendEvent(edit, &help);
             EXPECT_EQ(QToolTip::text(), widest);
