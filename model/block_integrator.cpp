@@ -24,7 +24,7 @@ constexpr std::size_t kPairsForThreads = std::size_t(1) << 16;
 
 // Ranges per thread and evaluation, at least: enough for a thread that the system holds back to
 // leave its share to the others, few enough that handing them out costs little.
-constexpr std::size_t kRangesPerThread = 3;
+constexpr std::size_t kRangesPerThread = 8;
 // Pairs per range, at most where there are many bodies (about 0.2 ms of one thread): a thread held
 // back delays an evaluation by one range.
 constexpr std::size_t kPairsPerRange = std::size_t(1) << 17;

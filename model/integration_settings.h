@@ -1,5 +1,5 @@
-// How CKBodySystem::ComputeDerivatives evaluates the rates, for the whole program: the path, and
-// the threads that the fast paths use. The batch mode sets the threads from --threads, the window
+// How CKBodySystem integrates (ComputeDerivatives, Step, Advance), for the whole program: the path,
+// and the threads that the fast paths use. The batch mode sets the threads from --threads, the window
 // program from its setting; the tests and benchmarks also select the path. Every path gives the
 // same bits; they differ only in speed and memory.
 //
@@ -24,7 +24,7 @@ IntegrationPath FastestIntegrationPath();
 // Selects the path of every later evaluation; a path the processor cannot run is refused (false).
 bool SetIntegrationPath(IntegrationPath path);
 IntegrationPath CurrentIntegrationPath();
-// The kernel of the current path; nullptr for Plain.
+// The kernel of the current path (rate_columns.h); nullptr for Plain.
 RateKernel CurrentRateKernel();
 
 // The thread counts a user may ask for (the settings file, the batch mode).
