@@ -2,13 +2,13 @@
 // meanwhile noted and not queued, a tick that comes back after a pause kept for the next start, one
 // that comes back after the bodies were replaced dropped, failures; and, with the real integration
 // thread and a random mix of messages, pauses and returns, the very states of a run ticked in place.
-#include "tests/support/archive_bytes.h"
 #include "document/run_loop.h"
 #include "document/simulation.h"
 #include "document/threaded_run.h"
 #include "document/tick_thread.h"
 #include "fake_window.h"
 #include "model/random.h"
+#include "tests/support/archive_bytes.h"
 
 #include <gtest/gtest.h>
 

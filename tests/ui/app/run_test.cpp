@@ -11,8 +11,8 @@
 #include "platform/qt/window_timers.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
-#include "tests/support/archive_bytes.h"
 #include "tests/model/allocation_failure.h"
+#include "tests/support/archive_bytes.h"
 
 #include <QApplication>
 #include <QDialog>
