@@ -67,5 +67,5 @@ std::unique_ptr<QApplication> ConnectToWindowSystem(int& argc, char** argv) {
 void NameApplication() {
     QApplication::setApplicationName("Kovi");
     QApplication::setOrganizationName("Tavren");
-    QApplication::setDesktopFileName("kovi");
+    QApplication::setDesktopFileName(KOVI_APP_ID);
 }

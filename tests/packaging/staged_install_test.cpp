@@ -2,14 +2,16 @@
 // encoder, must find the program's pixel art in every icon size; the scalable icons must paint the same
 // pixels; and Qt's mime database, built from the staged shared-mime-info package, must name the files
 // that the installed kovi writes and leave other text files alone. The installed example documents
-// must open in the installed kovi. Runs after install_check.cmake, which stages the install and builds
-// its mime database.
+// must open in the installed kovi, which names itself after the installed menu entry. Runs after
+// install_check.cmake, which stages the install and builds its mime database.
 #include "res/icons.h"
 #include "res/resource_ids.h"
+#include "ui/window_system.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -221,4 +223,14 @@ TEST(StagedExamples, OpenInTheInstalledProgramAndSaveTheSameBytes) {
         ASSERT_TRUE(original.open(QIODevice::ReadOnly) && saved.open(QIODevice::ReadOnly));
         EXPECT_TRUE(saved.readAll() == original.readAll());
     }
+}
+
+// The window program names itself after the installed menu entry, so that a desktop (a Wayland
+// compositor's app id, a task bar's icon) matches its windows to the entry and its icon.
+TEST(StagedEntry, TheProgramGivesItselfTheNameOfTheInstalledMenuEntry) {
+    NameApplication();
+    const QString id = QGuiApplication::desktopFileName();
+    EXPECT_TRUE(QFile::exists(kPrefix + "/share/applications/" + id + ".desktop")) << id.toStdString();
+    EXPECT_TRUE(QFile::exists(kPrefix + "/share/icons/hicolor/scalable/apps/" + id + ".svg"))
+        << id.toStdString();
 }
