@@ -52,22 +52,32 @@ template <typename Lanes, std::size_t kPacks> struct RateStride {
             sx[p] = sy[p] = sz[p] = Lanes::Broadcast(0.0);
     }
 
+    // Source s in every lane.
+    struct Source {
+        explicit Source(const CKRateColumns& c, std::size_t s)
+            : x(Lanes::Broadcast(c.x[s])), y(Lanes::Broadcast(c.y[s])), z(Lanes::Broadcast(c.z[s])),
+              gm(Lanes::Broadcast(c.gm[s])) {}
+        Lanes x, y, z, gm;
+    };
+
+    // The parts of the term of a source on the bodies of pack p: x_s − x_b (and so for y, z), the
+    // distance d and k = gm_s ÷ ((d·d)·d).
+    struct Term {
+        Term(const Source& source, Lanes xb, Lanes yb, Lanes zb)
+            : dx(source.x - xb), dy(source.y - yb), dz(source.z - zb), d(Sqrt((dx * dx + dy * dy) + dz * dz)),
+              k(source.gm / ((d * d) * d)) {}
+        Lanes dx, dy, dz, d, k;
+    };
+
     // Adds the terms of the sources from..to − 1, each candidate through the range check.
     void AddChecked(std::size_t from, std::size_t to, Lanes limit) {
         for (std::size_t s = from; s < to; ++s) {
-            const Lanes xs = Lanes::Broadcast(c.x[s]);
-            const Lanes ys = Lanes::Broadcast(c.y[s]);
-            const Lanes zs = Lanes::Broadcast(c.z[s]);
-            const Lanes gm = Lanes::Broadcast(c.gm[s]);
+            const Source source(c, s);
             for (std::size_t p = 0; p < kPacks; ++p) {
-                const Lanes dx = xs - xb[p];
-                const Lanes dy = ys - yb[p];
-                const Lanes dz = zs - zb[p];
-                const Lanes d = Sqrt((dx * dx + dy * dy) + dz * dz);
-                const Lanes k = gm / ((d * d) * d);
-                const Lanes cx = sx[p] + dx * k;
-                const Lanes cy = sy[p] + dy * k;
-                const Lanes cz = sz[p] + dz * k;
+                const Term t(source, xb[p], yb[p], zb[p]);
+                const Lanes cx = sx[p] + t.dx * t.k;
+                const Lanes cy = sy[p] + t.dy * t.k;
+                const Lanes cz = sz[p] + t.dz * t.k;
                 const auto inRange = InRange(cx, limit) & InRange(cy, limit) & InRange(cz, limit);
                 sx[p] = Select(inRange, cx, sx[p]);
                 sy[p] = Select(inRange, cy, sy[p]);
@@ -87,22 +97,16 @@ template <typename Lanes, std::size_t kPacks> struct RateStride {
         for (std::size_t piece = from; piece < to; piece += kSourcesPerCheck) {
             const std::size_t end = to - piece < kSourcesPerCheck ? to : piece + kSourcesPerCheck;
             for (std::size_t s = piece; s < end; ++s) {
-                const Lanes xs = Lanes::Broadcast(c.x[s]);
-                const Lanes ys = Lanes::Broadcast(c.y[s]);
-                const Lanes zs = Lanes::Broadcast(c.z[s]);
-                const Lanes gm = Lanes::Broadcast(c.gm[s]);
+                const Source source(c, s);
                 for (std::size_t p = 0; p < kPacks; ++p) {
-                    const Lanes dx = xs - xb[p];
-                    const Lanes dy = ys - yb[p];
-                    const Lanes dz = zs - zb[p];
-                    const Lanes d = Sqrt((dx * dx + dy * dy) + dz * dz);
-                    Lanes k = gm / ((d * d) * d);
+                    const Term t(source, xb[p], yb[p], zb[p]);
+                    Lanes k = t.k;
                     if constexpr (kOwn)
                         k = ZeroWhere(Equal(index[p], Lanes::Broadcast(double(s))), k);
-                    sx[p] = sx[p] + dx * k;
-                    sy[p] = sy[p] + dy * k;
-                    sz[p] = sz[p] + dz * k;
-                    bound[p] = bound[p] + Abs(k * d);
+                    sx[p] = sx[p] + t.dx * k;
+                    sy[p] = sy[p] + t.dy * k;
+                    sz[p] = sz[p] + t.dz * k;
+                    bound[p] = bound[p] + Abs(k * t.d);
                 }
             }
             if (!AllAtMost(bound, limit, bodies))
