@@ -5,8 +5,8 @@
 #
 #   scripts/gallery.sh [BUILD_DIR]
 #
-# BUILD_DIR is a configured build whose kovi is brought up to date and used; without it, build/ is
-# configured (when needed) and kovi is built there.
+# scripts/build.sh, the build step of ./run.sh, installs what is missing, configures BUILD_DIR (default
+# build/) when needed and brings its kovi up to date.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,13 +25,9 @@ pictures=(
 if [ $# -gt 1 ]; then
     echo "usage: scripts/gallery.sh [BUILD_DIR]" >&2
     exit 2
-elif [ $# -eq 1 ]; then
-    build=$(cd "$1" && pwd)
-else
-    build="$source_dir/build"
-    [ -f "$build/CMakeCache.txt" ] || cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build" --target kovi -j "$(nproc)"
+build=$(realpath -m -- "${1:-$source_dir/build}")
+KOVI_BUILD_DIR="$build" "$source_dir/scripts/build.sh" kovi
 
 mkdir -p "$out"
 for picture in "${pictures[@]}"; do
