@@ -1,6 +1,8 @@
 // The number readers and the layout of the usage entries of option tables.
 #include "platform/core/option_table.h"
 
+#include "platform/core/decimal_text.h"
+
 #include <cctype>
 #include <charconv>
 
@@ -12,20 +14,14 @@ constexpr std::size_t kLineWidth = 96;
 } // namespace
 
 bool ReadDecimal(const std::string& text, double& value) {
-    std::size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
-    bool digits = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (std::isdigit(static_cast<unsigned char>(c)))
-            digits = true;
-        else if (c != '.' && c != 'e' && c != 'E' && c != '+' && c != '-')
-            return false;
-    }
-    if (!digits || (text[0] == '+' && text.size() > 1 && (text[1] == '-' || text[1] == '+')))
+    // The whole text, from its first character: ScanDecimal alone would skip leading white space.
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])))
         return false;
-    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
-    const auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
+    const DecimalScan scan = ScanDecimal(text);
+    if (scan.length != text.size() || scan.rangeError)
+        return false;
+    value = scan.value;
+    return true;
 }
 
 bool ReadUnsigned(const std::string& text, std::uint64_t& value) {
