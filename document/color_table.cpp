@@ -1,3 +1,4 @@
+// Resizing, filling and serializing a view's colour table.
 #include "document/color_table.h"
 
 #include "model/text_cursor.h"

@@ -1,3 +1,4 @@
+// The fixed display's index as the drawing-mode dialog and the drawing read it.
 #include "document/draw_mode.h"
 
 #include "model/body_list.h"

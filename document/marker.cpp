@@ -1,3 +1,4 @@
+// Moving, plotting and serializing one dot of a view.
 #include "document/marker.h"
 
 #include "model/text_cursor.h"

@@ -1,3 +1,4 @@
+// Random bodies and their colours put in place as the random-objects command does.
 #include "document/random_objects.h"
 
 #include "document/simulation.h"

@@ -1,3 +1,4 @@
+// The views of a timer message, the eye of a view, and starting and pausing a run.
 #include "document/run_loop.h"
 
 #include "document/simulation.h"

@@ -1,6 +1,6 @@
 // The document's side of the run loop, without any window toolkit: the views that a timer message
-// draws into, the eye of a view from its place in the view list, start and
-// pause. CKDocument calls these with its views.
+// draws into, the eye of a view from its place in the view list, start and pause. CKDocument calls
+// these with its views.
 #pragma once
 
 #include "display/screen.h"

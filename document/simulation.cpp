@@ -1,3 +1,4 @@
+// CKSimulation: installing bodies, its files in both forms, the projection, the drawing and the ticks.
 #include "document/simulation.h"
 
 #include "model/text_cursor.h"

@@ -1,3 +1,4 @@
+// The document and text data files of a simulation opened and written by path.
 #include "document/simulation_files.h"
 
 #include "document/simulation.h"

@@ -1,3 +1,4 @@
+// The timer settings: their files, the period of the window timer and the run it drives.
 #include "document/timer_settings.h"
 
 #include "model/text_cursor.h"

@@ -1,3 +1,4 @@
+// The table of the example documents and the files they are saved as.
 #include "examples/example_documents.h"
 
 #include "document/simulation.h"

@@ -1,3 +1,4 @@
+// The examples' random points, from the program's own generator.
 #include "examples/example_random.h"
 
 #include "model/random.h"

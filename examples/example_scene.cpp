@@ -1,3 +1,4 @@
+// Bodies, colours, view and pace put together into an example's simulation.
 #include "examples/example_scene.h"
 
 namespace {

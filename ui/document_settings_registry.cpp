@@ -1,3 +1,4 @@
+// Keeping the document's remembered file name in the registry.
 #include "ui/document_settings_registry.h"
 
 #include "ui/registry_key.h"

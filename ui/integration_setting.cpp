@@ -1,3 +1,4 @@
+// Reading the integration's thread count from the registry.
 #include "ui/integration_setting.h"
 
 #include "model/integration_settings.h"

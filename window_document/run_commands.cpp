@@ -1,3 +1,4 @@
+// The command rules of a run, and whether a command is enabled now.
 #include "window_document/run_commands.h"
 
 #include "document/simulation.h"

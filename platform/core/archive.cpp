@@ -1,3 +1,4 @@
+// The archive's buffer, its little-endian numbers and its strings.
 #include "platform/core/archive.h"
 
 #include "platform/core/exceptions.h"

@@ -1,3 +1,4 @@
+// UTF-8 to code page 932 and back, through iconv.
 #include "platform/core/code_page.h"
 
 #include <algorithm>

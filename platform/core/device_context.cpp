@@ -1,3 +1,4 @@
+// Pixels, fills and clipping of the in-memory device context.
 #include "platform/core/device_context.h"
 
 #include <algorithm>

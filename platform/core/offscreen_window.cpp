@@ -1,3 +1,4 @@
+// The off-screen window: its image, its device contexts and its recorded timers.
 #include "platform/core/offscreen_window.h"
 
 COffscreenWindow::COffscreenWindow(int width, int height, COLORREF background)

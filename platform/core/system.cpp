@@ -1,3 +1,4 @@
+// The system colours and metrics, set by the host.
 #include "platform/core/system.h"
 
 #include <array>
