@@ -21,6 +21,7 @@
 #include "ui/child_frame.h"
 #include "ui/main_frame.h"
 #include "ui/view.h"
+#include "ui/window_system.h"
 #include "window_document/document.h"
 
 #include <QAction>
@@ -223,8 +224,7 @@ void Drive(Marks& marks, int rounds, int seconds) {
 
 int Child(int argc, char** argv, const std::string& document, int rounds, int seconds) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Kovi");
-    QApplication::setOrganizationName("Tavren");
+    NameApplication();
     Marks marks;
     Hooks hooks(marks);
     application.installEventFilter(&hooks);
