@@ -2,8 +2,8 @@
 // the same user on the same display, as the shell's open requests reach a running program; a launch
 // on another display starts an instance of its own there. The running instance listens on a local
 // socket in the user's runtime directory ($XDG_RUNTIME_DIR, private to the user), named after the
-// user and the display, which only the user can connect to. A request is the files as encoded file URLs, one
-// per line, ended by an empty line; the instance answers "OK" and then opens the files.
+// user and the display, which only the user can connect to. A request is the files as encoded file
+// URLs, one per line, ended by an empty line; the instance answers "OK" and then opens the files.
 #pragma once
 
 #include <QObject>

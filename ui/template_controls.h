@@ -3,9 +3,9 @@
 // - CStaticText: a static text (label or a text the dialog fills in). It draws its text from the top
 //   left and never beyond its rectangle, which was sized for the template's font: a text a little too
 //   wide for it is drawn narrower (text_fit.h), so that a label stays whole in the stand-in font; a
-//   longer one (a number of hundreds of digits) ends in "…" and shows in full as the tool tip. Unless it is a
-//   no-prefix static, "&x" underlines x and Alt+x runs the mnemonic action that the layout gives it (focusing
-//   the control after it).
+//   longer one (a number of hundreds of digits) ends in "…" and shows in full as the tool tip. Unless
+//   it is a no-prefix static, "&x" underlines x and Alt+x runs the mnemonic action that the layout
+//   gives it (focusing the control after it).
 // - COwnerDrawButton: a button that its dialog paints (BS_OWNERDRAW); the dialog sets the drawing
 //   function, which gets the whole button rectangle in every state.
 // - CManualCheckBox: a check box that a click does not toggle (BS_CHECKBOX); it only reports the click,
