@@ -125,6 +125,6 @@ void CKNumberEdit::paintEvent(QPaintEvent* e) {
     // A cut value shows its start.
     const int horizontal =
         fit.IsCut(text()) ? int(Qt::AlignLeft) : int(alignment() & Qt::AlignHorizontal_Mask);
-    const int flags = horizontal | Qt::AlignVCenter | Qt::TextSingleLine;
-    style()->drawItemText(&painter, scaled, flags, palette(), isEnabled(), fit.shown, QPalette::Text);
+    style()->drawItemText(&painter, scaled, horizontal | kTextFlags, palette(), isEnabled(), fit.shown,
+                          QPalette::Text);
 }

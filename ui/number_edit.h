@@ -6,8 +6,7 @@
 // While the field is not being edited it shows its whole value, drawn narrower as the dialogs'
 // static texts are when it is a little too wide (text_fit.h); a value that is wider still is drawn as
 // narrow and shows its start (the sign and the leading digits) with "…", and the whole value as the
-// tool tip. While it has
-// the focus it is an ordinary edit control, scrolled to the caret.
+// tool tip. While it has the focus it is an ordinary edit control, scrolled to the caret.
 #pragma once
 
 #include "platform/core/number_text.h"
