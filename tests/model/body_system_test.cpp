@@ -1,6 +1,6 @@
 // CKBodySystem: changing the count, copying and assigning with the range rules for the constants,
-// ResetRun, when the cubes matrix and the rate columns exist, and what is left when memory cannot be
-// had.
+// ResetRun, which allocations a tick needs, what one tick leaves for the next, and what is left when
+// memory cannot be had.
 #include "allocation_failure.h"
 #include "integration_paths.h"
 #include "model/body_system.h"
@@ -51,6 +51,16 @@ void ExpectMarkedConstantsAndClock(const CKBodySystem& system) {
     EXPECT_EQ(system.unitTime, 0.25);
     EXPECT_EQ(system.time, 3);
     EXPECT_EQ(system.targetTime, 4);
+}
+
+// count bodies of mass 1 on a line, one unit apart, moving across it, with the clock set for a tick.
+CKBodySystem SpreadSystem(UINT count) {
+    CKBodySystem system(count);
+    for (UINT i = 0; i < count; ++i)
+        system.bodies[i] = MakeBody(1, {double(i), 0, 0}, {0, 0.01 * i, 0});
+    system.ResetRun();
+    system.targetTime = 0.5;
+    return system;
 }
 
 } // namespace
@@ -185,30 +195,35 @@ TEST(BodySystem, ResetRunStartsTheClockFromTheCurrentBodies) {
     }
 }
 
-TEST(BodySystem, CubesExistOnlyFromTheFirstDerivativeEvaluationUntilTheNextResize) {
-    ScopedIntegrationPath plain(IntegrationPath::Plain);
-    CKBodySystem system(3);
-    EXPECT_EQ(system.cubes.get(), nullptr);
-    EXPECT_EQ(CKBodySystem(system).cubes.get(), nullptr);
-
-    system.ComputeDerivatives();
-    ASSERT_NE(system.cubes.get(), nullptr);
-    EXPECT_EQ(system.cubes[0], 1.0); // the diagonal keeps its initial value
-    EXPECT_EQ(CKBodySystem(system).cubes.get(), nullptr);
-
-    CKBodySystem sameCount(3);
-    sameCount = system;
-    EXPECT_EQ(sameCount.cubes.get(), nullptr);
-
-    system.SetCount(4);
-    EXPECT_EQ(system.cubes.get(), nullptr);
-    system.ComputeDerivatives();
-    system.Clear();
-    EXPECT_EQ(system.cubes.get(), nullptr);
-
-    CKBodySystem empty(0);
-    empty.ComputeDerivatives();
-    EXPECT_EQ(empty.cubes.get(), nullptr);
+// The matrix of cubes is count × count doubles (800 MB at the largest count): a system asks for it
+// only when the plain loops evaluate it, never when it is made or copied, and the fast paths never.
+TEST(BodySystem, OnlyThePlainLoopsAskForTheMatrixOfCubes) {
+    {
+        AllocationFailure failure(sizeof(double) * kMaxBodies * kMaxBodies);
+        const CKBodySystem large(kMaxBodies);
+        const CKBodySystem copy(large);
+        EXPECT_EQ(failure.Failures(), 0);
+    }
+    constexpr UINT kCount = 300;
+    const std::size_t matrixBytes = sizeof(double) * kCount * kCount;
+    for (IntegrationPath path : AvailablePaths()) {
+        SCOPED_TRACE(PathName(path));
+        ScopedIntegrationPath scoped(path);
+        CKBodySystem system = SpreadSystem(kCount);
+        {
+            AllocationFailure failure(matrixBytes);
+            if (path == IntegrationPath::Plain)
+                EXPECT_THROW(system.Advance(), std::bad_alloc);
+            else
+                EXPECT_NO_THROW(system.Advance());
+        }
+        system.Advance(); // the plain loops now have their matrix
+        AllocationFailure failure(matrixBytes);
+        CKBodySystem copy(system);
+        CKBodySystem assigned(kCount);
+        assigned = system;
+        EXPECT_EQ(failure.Failures(), 0) << "a copy takes no matrix";
+    }
 }
 
 TEST(BodySystem, ResizeWithoutMemoryLeavesTheSystemEmpty) {
@@ -237,37 +252,28 @@ TEST(BodySystem, ResizeWithoutMemoryLeavesTheSystemEmpty) {
     }
 }
 
-TEST(BodySystem, TheFastPathsKeepRateColumnsFromTheFirstEvaluationUntilTheNextResizeAndNoMatrix) {
-    for (IntegrationPath path : AvailableFastPaths()) {
+// What a path keeps from one evaluation to the next never leaks into the next count, nor from one
+// path into another: after a resize, or on another path, a tick gives the bits of a fresh system.
+TEST(BodySystem, ATickAfterAResizeOrAChangeOfPathIsThatOfAFreshSystem) {
+    for (IntegrationPath path : AvailablePaths()) {
         SCOPED_TRACE(PathName(path));
-        CKBodySystem system(3);
+        CKBodySystem fresh = SpreadSystem(5);
+        CKBodySystem reused = SpreadSystem(3);
         {
             ScopedIntegrationPath plain(IntegrationPath::Plain);
-            system.ComputeDerivatives();
+            reused.Advance();
         }
-        ASSERT_NE(system.cubes.get(), nullptr);
-        EXPECT_EQ(system.rateColumns.get(), nullptr);
-
-        ScopedIntegrationPath fast(path);
-        system.ComputeDerivatives();
-        EXPECT_EQ(system.cubes.get(), nullptr); // the matrix left by the plain loops is dropped
-        EXPECT_NE(system.rateColumns.get(), nullptr);
-        EXPECT_EQ(CKBodySystem(system).rateColumns.get(), nullptr);
-        CKBodySystem sameCount(3);
-        sameCount = system;
-        EXPECT_EQ(sameCount.rateColumns.get(), nullptr);
-
-        system.SetCount(4);
-        EXPECT_EQ(system.rateColumns.get(), nullptr);
-        system.ComputeDerivatives();
-        EXPECT_NE(system.rateColumns.get(), nullptr);
-        system.Clear();
-        EXPECT_EQ(system.rateColumns.get(), nullptr);
-
-        CKBodySystem empty(0);
-        empty.ComputeDerivatives();
-        EXPECT_EQ(empty.rateColumns.get(), nullptr);
-        EXPECT_EQ(empty.cubes.get(), nullptr);
+        ScopedIntegrationPath scoped(path);
+        reused.Advance();
+        reused.SetCount(5);
+        for (UINT i = 0; i < 5; ++i)
+            reused.bodies[i] = fresh.bodies[i];
+        reused.ResetRun();
+        reused.targetTime = fresh.targetTime;
+        fresh.Advance();
+        reused.Advance();
+        for (UINT i = 0; i < 5; ++i)
+            EXPECT_TRUE(SameBody(reused.bodies[i], fresh.bodies[i])) << i;
     }
 }
 
