@@ -28,11 +28,10 @@ int main(int argc, char** argv) {
         }
 #ifdef KOVI_WITH_GUI
     // The usage needs no display: answered before Qt looks for one.
-    for (const std::string& arg : args)
-        if (arg == "--help") {
-            std::fputs(AppUsage().c_str(), stdout);
-            return 0;
-        }
+    if (AsksForHelp(args)) {
+        std::fputs(AppUsage().c_str(), stdout);
+        return 0;
+    }
     // Takes Qt's own options (-platform, -style) out of argv; without a display the program ends here.
     const std::unique_ptr<QApplication> application = ConnectToWindowSystem(argc, argv);
     const CKWindowSignals termination(*application);

@@ -23,6 +23,9 @@ constexpr ShowName kShowNames[] = {
 };
 
 // Never hidden: nothing could close it.
+constexpr const char* kHelpName = "--help";
+constexpr const char* kHelpShortName = "-h";
+
 constexpr CKRange<std::uint64_t> kShowCommandRange{SW_SHOWNORMAL, SW_FORCEMINIMIZE};
 constexpr CKRange<std::uint64_t> kDumpAfterRange{1, 1000000};
 constexpr CKRange<std::uint64_t> kDialogRange{res::IDD_ABOUTBOX, res::IDD_RANDOM_OBJECTS};
@@ -80,7 +83,7 @@ const std::vector<Row>& Rows() {
          "205 drawing mode, 206 random objects) through its command, write DIR/dialog-ID.png and "
          "DIR/dialog-ID-window.png, cancel it and quit",
          DialogOption()},
-        {"--help", "", "show this text", FlagOption(&CKAppOptions::help, true), "-h"},
+        {kHelpName, "", "show this text", FlagOption(&CKAppOptions::help, true), kHelpShortName},
     };
     return rows;
 }
@@ -103,6 +106,16 @@ CKAppParse ParseAppOptions(const std::vector<std::string>& args) {
     else if (parse.options.dumpDialog && parse.options.start)
         parse.error = "--dump-dialog cannot be used with --start: a run disables the settings commands";
     return parse;
+}
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--")
+            return false;
+        if (arg == kHelpName || arg == kHelpShortName)
+            return true;
+    }
+    return false;
 }
 
 std::string AppUsage() {

@@ -41,5 +41,9 @@ struct CKAppParse {
 };
 
 CKAppParse ParseAppOptions(const std::vector<std::string>& args);
+// Whether the usage is asked for (--help or -h before any "--"), looked at in every argument: the
+// question is answered before the program connects to a display, while Qt's own options (-platform,
+// -style) still stand among the arguments.
+bool AsksForHelp(const std::vector<std::string>& args);
 
 std::string AppUsage();

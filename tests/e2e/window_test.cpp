@@ -471,6 +471,27 @@ TEST_F(WindowProgram, ShowsAWindowOfItsOwnOnEachDisplay) {
     EXPECT_EQ(other.Titles(onSecond.processId()), (std::vector<XTitle>{{"Kovi - x.Kvi", "Kovi - x.Kvi"}}));
 }
 
+// The usage is listed without a display, under either of its names, and a "--help" after "--" is a
+// file like any other.
+TEST_F(WindowProgram, ListsItsOptionsWithoutADisplay) {
+    QProcessEnvironment environment = Environment();
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("DISPLAY");
+    const struct {
+        QStringList args;
+        int status;
+    } cases[] = {{{"--help"}, 0}, {{"-h"}, 0}, {{Path("x.Kvi"), "-h"}, 0}, {{"--", "--help"}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QProcess kovi;
+        kovi.setProcessEnvironment(environment);
+        kovi.start(qEnvironmentVariable("KOVI_E2E_PROGRAM", KOVI_PROGRAM), c.args);
+        ASSERT_TRUE(kovi.waitForFinished(kWaitMilliseconds));
+        EXPECT_EQ(kovi.exitCode(), c.status);
+        EXPECT_EQ(kovi.readAllStandardOutput().startsWith("Usage: kovi "), c.status == 0);
+    }
+}
+
 TEST_F(WindowProgram, WithoutADisplaySaysSoInOneLine) {
     for (const char* display : {"", ":4095"}) {
         SCOPED_TRACE(display);
