@@ -22,37 +22,32 @@ void ApplyListValues(CKSimulation& simulation, const BatchOptions& options) {
 
 // As the screen dialog stores its fields: the world as a whole, the eye values, the eyes placed
 // again, then the axis.
-void ApplyScreenValues(CKScreen& target, const BatchOptions& options) {
-    CKScreen working(target);
+void ApplyScreenValues(CKScreen& screen, const BatchOptions& options) {
     if (options.world)
-        working.SetWorld(*options.world);
+        screen.SetWorld(*options.world);
     if (options.screenPosition)
-        working.screenPosition = *options.screenPosition;
+        screen.screenPosition = *options.screenPosition;
     if (options.eyeDistance)
-        working.eyeDistance = *options.eyeDistance;
+        screen.eyeDistance = *options.eyeDistance;
     if (options.eyeSeparation)
-        working.eyeSeparation = *options.eyeSeparation;
-    working.UpdateEyes();
+        screen.eyeSeparation = *options.eyeSeparation;
+    screen.UpdateEyes();
     if (options.axis)
-        working.mode = *options.axis;
-    target = working;
+        screen.mode = *options.axis;
 }
 
-void ApplyTimerValues(CKTimerSettings& target, const BatchOptions& options) {
-    CKTimerSettings working(target);
+void ApplyTimerValues(CKTimerSettings& timer, const BatchOptions& options) {
     if (options.interval)
-        working.interval = *options.interval;
+        timer.interval = *options.interval;
     if (options.ticksPerDraw)
-        working.ticks = *options.ticksPerDraw;
-    target = working;
+        timer.ticks = *options.ticksPerDraw;
 }
 
 } // namespace
 
 std::string ApplyBatchSettings(CKSimulation& simulation, const BatchOptions& options) {
     if (options.randomCount) {
-        CKBodyList fresh(CKSimulation::kDefaultBodyCount);
-        fresh = CKBodyList(*options.randomCount, options.mass, options.position, options.velocity);
+        const CKBodyList fresh(*options.randomCount, options.mass, options.position, options.velocity);
         InstallRandomBodies(simulation, fresh, options.colorMode);
     }
     const UINT n = simulation.current.count;
