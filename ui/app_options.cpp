@@ -126,5 +126,6 @@ std::string AppUsage() {
            OptionUsage(Rows(), OptionForm::AfterEquals, CKAppOptions{}) +
            "\n"
            "Each FILE is a document (.Kvi) to open or a text data file (.Txt) to import into a new\n"
-           "document. Files given while Kovi already runs for the same user open in the running program.\n";
+           "document. Files given while Kovi already runs for the same user on the same display open in\n"
+           "the running program.\n";
 }
