@@ -5,8 +5,8 @@
 #
 #   scripts/gallery.sh [BUILD_DIR]
 #
-# scripts/build.sh, the build step of ./run.sh, installs what is missing, configures BUILD_DIR (default
-# build/) when needed and brings its kovi up to date.
+# BUILD_DIR (default build/) is configured when needed and its kovi brought up to date
+# (scripts/picture-build.sh).
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,17 +22,12 @@ pictures=(
     cluster_merger:700      # the first pass and the streams torn out of the swarms
 )
 
-if [ $# -gt 1 ]; then
-    echo "usage: scripts/gallery.sh [BUILD_DIR]" >&2
-    exit 2
-fi
-build=$(realpath -m -- "${1:-$source_dir/build}")
-KOVI_BUILD_DIR="$build" "$source_dir/scripts/build.sh" kovi
+source "$source_dir/scripts/picture-build.sh" "$0" "$@"
 
 mkdir -p "$out"
 for picture in "${pictures[@]}"; do
     name=${picture%%:*}
     ticks=${picture##*:}
-    "$build/app/kovi" --batch "$source_dir/examples/$name.Kvi" --ticks "$ticks" --png "$out/$name.png"
+    "$kovi" --batch "$source_dir/examples/$name.Kvi" --ticks "$ticks" --png "$out/$name.png"
     echo "$out/$name.png"
 done

@@ -8,9 +8,9 @@
 #
 #   scripts/screenshots.sh [BUILD_DIR]
 #
-# scripts/build.sh, the build step of ./run.sh, installs what is missing, configures BUILD_DIR (default
-# build/) when needed and brings its kovi up to date. The program runs with a registry file and a
-# runtime folder of its own, so neither your settings nor a running Kovi take part.
+# BUILD_DIR (default build/) is configured when needed and its kovi brought up to date
+# (scripts/picture-build.sh). The program runs with a registry file and a runtime folder of its own,
+# so neither your settings nor a running Kovi take part.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,13 +21,7 @@ for tool in xvfb-run iconv awk; do
     command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
-if [ $# -gt 1 ]; then
-    echo "usage: scripts/screenshots.sh [BUILD_DIR]" >&2
-    exit 2
-fi
-build=$(realpath -m -- "${1:-$source_dir/build}")
-KOVI_BUILD_DIR="$build" "$source_dir/scripts/build.sh" kovi
-kovi="$build/app/kovi"
+source "$source_dir/scripts/picture-build.sh" "$0" "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
