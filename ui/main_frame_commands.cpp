@@ -5,6 +5,7 @@
 #include "platform/qt/doc_template.h"
 #include "platform/qt/file_names.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/registry_store.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "ui/app.h"
@@ -26,6 +27,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <new>
 
 using namespace res;
@@ -138,11 +140,20 @@ void CKMainFrame::SavePlacement() const {
 }
 
 void CKMainFrame::closeEvent(QCloseEvent* event) {
+    // What the window and its documents store as they close reaches the settings file in one
+    // rewrite. The batch keeps the file locked, so it is written before a document asks about its
+    // unsaved changes.
+    RegistryStore::Batch settings;
     SavePlacement();
+    const auto& documents = app.DocTemplate().Documents();
+    if (std::any_of(documents.begin(), documents.end(),
+                    [](const auto& document) { return document->IsModified(); }))
+        settings.Commit();
     if (!app.DocTemplate().SaveAllModified()) {
         event->ignore();
         return;
     }
+    const RegistryStore::Batch closing;
     app.DocTemplate().CloseAllDocuments();
     QMainWindow::closeEvent(event);
 }

@@ -2,6 +2,7 @@
 #include "ui/recent_file_list.h"
 
 #include "platform/qt/file_names.h"
+#include "platform/qt/registry_store.h"
 #include "ui/registry_key.h"
 
 #include <QDir>
@@ -33,6 +34,7 @@ void CKRecentFileList::ReadList() {
 }
 
 void CKRecentFileList::WriteList() const {
+    const RegistryStore::Batch batch;
     CKRegistryKey application;
     CKRegistryKey section;
     if (!application.OpenApplicationKey() || !section.Create(&application, kSection))

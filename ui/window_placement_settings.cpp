@@ -1,6 +1,7 @@
 // Loading, restoring and saving the window placement, and fitting it to the work area.
 #include "ui/window_placement_settings.h"
 
+#include "platform/qt/registry_store.h"
 #include "ui/registry_key.h"
 #include "ui/registry_names.h"
 #include "ui/registry_values.h"
@@ -41,6 +42,8 @@ BOOL SaveWindowPlacement(const CKRegistryKey& key, const QWidget* window) {
         placement.flags = WPF_RESTORETOMAXIMIZED;
     else if (IsIconic(window))
         placement.showCmd = SW_SHOWNORMAL;
+    // The values and the keys of the points and the rectangle reach the file in one rewrite.
+    const RegistryStore::Batch batch;
     return SetInt(key, showCommandValue, LONG(placement.showCmd)) &&
            SetInt(key, flagsValue, LONG(placement.flags)) &&
            SetPoint(key, minPositionValue, placement.ptMinPosition) &&

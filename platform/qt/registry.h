@@ -5,6 +5,8 @@
 //
 // Every call reads the settings file afresh (registry_store.h), so a value written by another running
 // instance is seen at once; every change is applied under the store's lock to the file as it is then.
+// Inside a RegistryStore::Batch the changes go to the batch's tree, reach the file in one rewrite
+// when it ends, and are seen by this instance's calls meanwhile.
 // A handle names its key by path and stays valid while the key exists in the file.
 //
 // User-interface thread only.

@@ -1,15 +1,22 @@
-// The settings file: location, reading, locked and atomic rewriting, keeping a corrupt file aside.
+// The settings file: location, reading, locked and atomic rewriting of single changes and of batches,
+// keeping a corrupt file aside.
 #include "platform/qt/registry_store.h"
 
 #include "platform/qt/registry.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
+
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -17,6 +24,13 @@ namespace {
 
 // Another instance holds the lock only while it rewrites a small file.
 constexpr int kLockTimeoutMs = 2000;
+// How often a waiting instance looks at the lock again. QLockFile's own wait doubles its pause up to
+// seconds, so it looks only a few times within the timeout and can miss every moment the lock is free.
+constexpr int kLockPollMs = 2;
+// An instance that wants the lock again this soon after letting it go waits out the rest of this
+// first, so that another one waiting for it gets its turn; without it, one making changes in quick
+// succession takes the lock back within microseconds, and the other may wait until it gives up.
+constexpr int kLockTurnMs = 2 * kLockPollMs;
 
 enum class FileState { Missing, Parsed, Unreadable, Corrupt };
 
@@ -62,19 +76,107 @@ bool KeepAside(const QString& path) {
     return true;
 }
 
-bool Save(const QString& path, const RegistryTree& tree) {
-    const auto text = tree.ToText();
-    if (!text)
-        return false;
+bool Save(const QString& path, const QByteArray& text) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(*text) != text->size()) {
+    if (file.write(text) != text.size()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
 }
+
+// The lock and the file as read under it, for one change or one batch of changes.
+struct Session {
+    QString path;
+    std::unique_ptr<QLockFile> lock;
+    // Not ERROR_SUCCESS when the file may not be changed: every change is refused with it.
+    LONG refusal = ERROR_SUCCESS;
+    FileState state = FileState::Missing;
+    RegistryTree tree;
+    // The tree's text once a change was made: what the rewrite writes.
+    std::optional<QByteArray> text;
+};
+
+// When this thread last let the lock go.
+thread_local QDeadlineTimer othersTurn;
+
+LONG TakeLock(QLockFile& lock) {
+    if (const qint64 wait = othersTurn.remainingTime(); wait > 0)
+        QThread::msleep(wait);
+    const QDeadlineTimer deadline(kLockTimeoutMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError)
+            return ERROR_ACCESS_DENIED;
+        if (deadline.hasExpired())
+            return ERROR_LOCK_VIOLATION;
+        QThread::msleep(kLockPollMs);
+    }
+    return ERROR_SUCCESS;
+}
+
+// Takes the lock and reads the file, or notes why the file may not be changed.
+Session Begin() {
+    Session session;
+    session.path = RegistryStore::FilePath();
+    const QString& path = session.path;
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath())) {
+        session.refusal = ERROR_ACCESS_DENIED;
+        return session;
+    }
+    const QString lockPath = path + QStringLiteral(".lock");
+    // A lock is a plain file; anything else at its path (a folder, a link) can never be taken, and
+    // waiting for it would only delay the refusal. One lstat, as the lock comes and goes meanwhile.
+    if (struct stat held{};
+        ::lstat(QFile::encodeName(lockPath).constData(), &held) == 0 && !S_ISREG(held.st_mode)) {
+        session.refusal = ERROR_LOCK_VIOLATION;
+        return session;
+    }
+    auto lock = std::make_unique<QLockFile>(lockPath);
+    session.refusal = TakeLock(*lock);
+    if (session.refusal != ERROR_SUCCESS)
+        return session;
+    Loaded loaded = Load(path);
+    if (loaded.state == FileState::Unreadable || (loaded.state != FileState::Missing && !MayReplace(path))) {
+        session.refusal = ERROR_ACCESS_DENIED;
+        return session;
+    }
+    session.lock = std::move(lock);
+    session.state = loaded.state;
+    session.tree = std::move(loaded.tree);
+    return session;
+}
+
+// Applies the change to the session's tree when the file can take the result.
+LONG Apply(Session& session, const std::function<LONG(RegistryTree& tree, bool& changed)>& change) {
+    if (session.refusal != ERROR_SUCCESS)
+        return session.refusal;
+    RegistryTree changedTree = session.tree;
+    bool changed = false;
+    const LONG result = change(changedTree, changed);
+    if (result != ERROR_SUCCESS || !changed)
+        return result;
+    auto text = changedTree.ToText();
+    if (!text)
+        return ERROR_WRITE_FAULT;
+    if (session.state == FileState::Corrupt) {
+        if (!KeepAside(session.path))
+            return ERROR_ACCESS_DENIED;
+        session.state = FileState::Missing;
+    }
+    session.tree = std::move(changedTree);
+    session.text = std::move(text);
+    return ERROR_SUCCESS;
+}
+
+// The batches open on this thread, and their session once a change was asked for.
+struct OpenBatches {
+    int depth = 0;
+    std::optional<Session> session;
+};
+
+thread_local OpenBatches openBatches;
 
 } // namespace
 
@@ -87,31 +189,46 @@ QString RegistryStore::FilePath() {
 }
 
 RegistryTree RegistryStore::Read() {
+    if (const auto& session = openBatches.session; session && session->lock)
+        return session->tree;
     const QString path = FilePath();
     return path.isEmpty() ? RegistryTree() : Load(path).tree;
 }
 
 LONG RegistryStore::Modify(const std::function<LONG(RegistryTree& tree, bool& changed)>& change) {
-    const QString path = FilePath();
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
-        return ERROR_ACCESS_DENIED;
-    const QString lockPath = path + QStringLiteral(".lock");
-    // A lock is a plain file; anything else at its path (a folder, a link) can never be taken, and
-    // waiting for it would only delay the refusal. One lstat, as the lock comes and goes meanwhile.
-    if (struct stat held{};
-        ::lstat(QFile::encodeName(lockPath).constData(), &held) == 0 && !S_ISREG(held.st_mode))
-        return ERROR_LOCK_VIOLATION;
-    QLockFile lock(lockPath);
-    if (!lock.tryLock(kLockTimeoutMs))
-        return lock.error() == QLockFile::LockFailedError ? ERROR_LOCK_VIOLATION : ERROR_ACCESS_DENIED;
-    Loaded loaded = Load(path);
-    if (loaded.state == FileState::Unreadable || (loaded.state != FileState::Missing && !MayReplace(path)))
-        return ERROR_ACCESS_DENIED;
-    bool changed = false;
-    const LONG result = change(loaded.tree, changed);
-    if (result != ERROR_SUCCESS || !changed)
-        return result;
-    if (loaded.state == FileState::Corrupt && !KeepAside(path))
-        return ERROR_ACCESS_DENIED;
-    return Save(path, loaded.tree) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+    if (openBatches.depth == 0) {
+        Batch single;
+        const LONG result = Modify(change);
+        return result == ERROR_SUCCESS ? single.Commit() : result;
+    }
+    if (!openBatches.session)
+        openBatches.session = Begin();
+    return Apply(*openBatches.session, change);
+}
+
+RegistryStore::Batch::Batch() {
+    ++openBatches.depth;
+}
+
+RegistryStore::Batch::~Batch() {
+    // Nobody is told of a failure here, so it is told on the console at least.
+    if (Commit() != ERROR_SUCCESS)
+        qWarning("kovi: the settings could not be written to %s", qUtf8Printable(FilePath()));
+}
+
+LONG RegistryStore::Batch::Commit() {
+    if (!open)
+        return ERROR_SUCCESS;
+    open = false;
+    if (--openBatches.depth > 0)
+        return ERROR_SUCCESS;
+    const std::optional<Session> session = std::exchange(openBatches.session, std::nullopt);
+    if (!session)
+        return ERROR_SUCCESS;
+    const bool saved = !session->text || Save(session->path, *session->text);
+    if (session->lock) {
+        session->lock->unlock();
+        othersTurn.setRemainingTime(kLockTurnMs);
+    }
+    return saved ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }

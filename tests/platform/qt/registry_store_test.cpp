@@ -1,9 +1,11 @@
 // The settings file under failures: where it lives, merging with changes made by others, a corrupt,
-// read-only, unreadable or locked file, concurrent instances and a writer killed in the middle.
+// read-only, unreadable or locked file, concurrent instances, a writer killed in the middle, and
+// batches of changes written in one rewrite.
 #include "platform/qt/registry.h"
 #include "platform/qt/registry_store.h"
 #include "platform/qt/registry_tree.h"
 #include "tests/platform/qt/support/registry_sandbox.h"
+#include "tests/platform/qt/support/rewrite_counter.h"
 
 #include <gtest/gtest.h>
 
@@ -228,4 +230,141 @@ TEST(RegistryStore, WriterKilledMidwayLeavesAReadableFile) {
         EXPECT_EQ(SetNumber("Software\\Kovi", "Round", DWORD(round)), ERROR_SUCCESS);
         EXPECT_EQ(GetNumber("Software\\Kovi", "Round"), round);
     }
+}
+
+namespace {
+
+// Changes of every kind, with the results the calls give: keys made, each value type, a value
+// replaced by one of another type, values deleted, and changes that are refused.
+std::vector<LONG> MixedChanges() {
+    std::vector<LONG> results;
+    HKEY key = nullptr;
+    results.push_back(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Tavren\\Kovi\\Main Window\\Placement",
+                                     kFullAccess, &key));
+    const DWORD number = 7;
+    const double real = 1.5;
+    const auto bytes = [](const auto& value) { return reinterpret_cast<const BYTE*>(&value); };
+    results.push_back(RegSetValueEx(key, "Number", REG_DWORD, bytes(number), sizeof number));
+    results.push_back(RegSetValueEx(key, "Real", REG_BINARY, bytes(real), sizeof real));
+    results.push_back(RegSetValueEx(key, "Text", REG_SZ, reinterpret_cast<const BYTE*>("abc"), 4));
+    results.push_back(RegSetValueEx(key, "Number", REG_SZ, reinterpret_cast<const BYTE*>("7"), 2));
+    results.push_back(RegDeleteValue(key, "Real"));
+    results.push_back(RegDeleteValue(key, "Missing"));
+    const QByteArray big(RegistryTree::kMaxLineLength, 'b');
+    results.push_back(RegSetValueEx(key, "Big", REG_BINARY, reinterpret_cast<const BYTE*>(big.constData()),
+                                    DWORD(big.size())));
+    RegCloseKey(key);
+    results.push_back(SetNumber("Software\\Other", "Theirs", 3));
+    results.push_back(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Nowhere", KEY_READ, &key));
+    return results;
+}
+
+const QByteArray kEarlierText = "[HKEY_CURRENT_USER\\Software\\Tavren\\Kovi]\n\"Earlier\"=dword:00000001\n";
+
+} // namespace
+
+TEST(RegistryStore, ABatchWritesOnceWhatTheSameChangesWriteOneByOne) {
+    std::vector<LONG> oneByOneResults;
+    QByteArray oneByOneText;
+    {
+        RegistrySandbox sandbox;
+        sandbox.Write(kEarlierText);
+        oneByOneResults = MixedChanges();
+        oneByOneText = sandbox.Text();
+    }
+    RegistrySandbox sandbox;
+    sandbox.Write(kEarlierText);
+    RewriteCounter rewrites(sandbox.FilePath());
+    {
+        const RegistryStore::Batch batch;
+        EXPECT_EQ(MixedChanges(), oneByOneResults);
+        {
+            const RegistryStore::Batch inner;
+            EXPECT_EQ(SetNumber("Software\\Other", "Theirs", 3), ERROR_SUCCESS);
+        }
+        // This instance reads what the batch holds; the file is as it was.
+        EXPECT_EQ(GetNumber("Software\\Other", "Theirs"), 3);
+        EXPECT_EQ(sandbox.Text(), kEarlierText);
+        EXPECT_EQ(rewrites.Take(), 0);
+    }
+    EXPECT_EQ(rewrites.Take(), 1);
+    EXPECT_EQ(sandbox.Text(), oneByOneText);
+    EXPECT_EQ(oneByOneResults[7], ERROR_WRITE_FAULT) << "the value beyond the line limit";
+}
+
+TEST(RegistryStore, ABatchHoldsTheLockFromItsFirstChangeAndMergesWithOtherInstances) {
+    RegistrySandbox sandbox;
+    QLockFile other(sandbox.FilePath() + ".lock");
+    RegistryStore::Batch batch;
+    ASSERT_TRUE(other.tryLock(0)) << "taken before any change";
+    other.unlock();
+    // Another instance changes the file before this batch's first change, and a third one writes
+    // while the batch holds the lock.
+    sandbox.Write(kEarlierText);
+    ASSERT_EQ(SetNumber("Software\\Tavren\\Kovi", "Ours", 2), ERROR_SUCCESS);
+    EXPECT_FALSE(other.tryLock(0));
+    auto writer = StartWriter(QStringLiteral("late"), 3, 8);
+    ASSERT_TRUE(writer->waitForStarted());
+    EXPECT_EQ(batch.Commit(), ERROR_SUCCESS);
+    ASSERT_TRUE(writer->waitForFinished(60000));
+    EXPECT_EQ(writer->exitCode(), 0);
+    EXPECT_EQ(GetNumber("Software\\Tavren\\Kovi", "Earlier"), 1);
+    EXPECT_EQ(GetNumber("Software\\Tavren\\Kovi", "Ours"), 2);
+    const QByteArray text = sandbox.Text();
+    for (const char* name : {"\"late0\"", "\"late1\"", "\"late2\""})
+        EXPECT_TRUE(text.contains(name)) << name;
+}
+
+// A batch refuses its changes with the errors single changes get, and waits for a held lock once.
+TEST(RegistryStore, ABatchOnAFileThatCannotBeChangedRefusesEveryChange) {
+    const struct {
+        const char* name;
+        LONG expected;
+        bool (*block)(const QString& path, QLockFile& other);
+    } cases[] = {
+        {"read-only", ERROR_ACCESS_DENIED,
+         [](const QString& path, QLockFile&) {
+             return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+         }},
+        {"locked by another instance", ERROR_LOCK_VIOLATION,
+         [](const QString&, QLockFile& other) { return other.tryLock(0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegistrySandbox sandbox;
+        sandbox.Write(kEarlierText);
+        QLockFile other(sandbox.FilePath() + ".lock");
+        ASSERT_TRUE(c.block(sandbox.FilePath(), other));
+        RewriteCounter rewrites(sandbox.FilePath());
+        {
+            const RegistryStore::Batch batch;
+            EXPECT_EQ(SetNumber("Software\\Tavren\\Kovi", "Earlier", 2), c.expected);
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_EQ(SetNumber("Software\\Tavren\\Kovi", "Later", 3), c.expected);
+            EXPECT_LT(timer.elapsed(), 1000) << "waited for the lock again";
+        }
+        EXPECT_EQ(rewrites.Take(), 0);
+        EXPECT_EQ(sandbox.Text(), kEarlierText);
+        QFile::setPermissions(sandbox.FilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+TEST(RegistryStore, ABatchOnACorruptFileKeepsItAsideOnceAndWritesOnce) {
+    RegistrySandbox sandbox;
+    const QByteArray damaged = "garbage\n";
+    sandbox.Write(damaged);
+    RewriteCounter rewrites(sandbox.FilePath());
+    {
+        const RegistryStore::Batch batch;
+        EXPECT_EQ(SetNumber("Software\\Kovi", "First", 1), ERROR_SUCCESS);
+        EXPECT_EQ(SetNumber("Software\\Kovi", "Second", 2), ERROR_SUCCESS);
+    }
+    EXPECT_EQ(rewrites.Take(), 1);
+    ASSERT_EQ(sandbox.OtherFiles().size(), 1);
+    QFile kept(sandbox.Folder() + "/" + sandbox.OtherFiles()[0]);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    EXPECT_EQ(GetNumber("Software\\Kovi", "First"), 1);
+    EXPECT_EQ(GetNumber("Software\\Kovi", "Second"), 2);
 }

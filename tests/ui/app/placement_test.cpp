@@ -1,10 +1,11 @@
 // The main window's placement from one run to the next, through the registry store: saved when the
-// main window closes (before its documents close), restored at start-up with the start-up show
-// command.
+// main window closes (before its documents close, in the same rewrite of the file), restored at
+// start-up with the start-up show command.
 #include "tests/ui/app/app_fixture.h"
 
 #include "platform/qt/window_placement.h"
 #include "res/framework_ids.h"
+#include "tests/platform/qt/support/rewrite_counter.h"
 
 #include <QTest>
 
@@ -34,6 +35,15 @@ TEST_F(MainWindowPlacement, FirstStartHasNoPlacementAndTheFirstCloseWritesIt) {
     for (const char* value :
          {"Main Window\\Placement]", "表示状態", "ﾌﾗｸﾞ", "ｱｲｺﾝ位置", "最大表示位置", "通常位置"})
         EXPECT_TRUE(text.contains(value)) << value;
+}
+
+// The placement's values and keys and what the closing documents store reach the file together.
+TEST_F(MainWindowPlacement, ClosingTheMainWindowRewritesTheSettingsOnce) {
+    Start();
+    RewriteCounter rewrites(sandbox.FilePath());
+    CloseMainWindow();
+    EXPECT_EQ(rewrites.Take(), 1);
+    EXPECT_TRUE(sandbox.Text().contains("Main Window\\Placement]"));
 }
 
 TEST_F(MainWindowPlacement, RoundTripThroughTheStore) {
