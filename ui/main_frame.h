@@ -5,13 +5,15 @@
 // application, and the first with a handler runs it (update handlers of the same route decide what is
 // enabled). A document command changes the document's simulation and repaints the document's two
 // views, which draw it from the simulation for their eyes. A run is driven by the window timer of
-// the document's child frame: each timer message goes to the document, whose simulation advances
-// the bodies and draws the moved dots straight into the pixels of both views, which present them.
+// the document's child frame: each timer message goes to the document, which has the tick
+// integrated on the integration thread and, once it is back, draws the moved dots straight into the
+// pixels of both views, which present them (the child frame shows them as the viewing mode says).
 // Files pass between a document's simulation and the disk through the document's serialization.
 //
 // The frame shows menu 128 while no document is open and menu 129 while one is, keeps its title
-// as "Kovi - <document>" for the active document, opens files dropped on it, and saves its
-// placement in the registry ("Main Window"\"Placement") when it closes, before the documents close.
+// as "Kovi - <document>" for the active document, opens files dropped on it, keeps the viewing mode
+// of every document window, and saves its placement in the registry ("Main Window"\"Placement")
+// when it closes, before the documents close.
 #pragma once
 
 #include "display/stereo_picture.h"

@@ -2,9 +2,9 @@
 // it saves and opens through the framework's serialization (the document file), and it connects the
 // simulation to the window: the run's timer messages are integrated on the integration thread and
 // the completed ticks drawn into the document's two views (threaded_run.h), each view is repainted
-// for its eye, and the commands that act on the simulation
-// are handled here: the view commands, start, pause, reset, the settings dialogs (which plug in
-// through document_dialogs.h) and the export and import of text data.
+// for its eye, and the commands that act on the simulation are handled here: the view commands,
+// start, pause, reset, the settings dialogs (which plug in through document_dialogs.h) and the
+// export and import of text data.
 //
 // The document never marks itself modified: only the save commands write its file.
 //
