@@ -1,7 +1,7 @@
 // The command line of the window program:
 //
 //   kovi [--show=normal|minimized|maximized|N] [--start] [--dump-views=DIR [--dump-after=N]]
-//        [--dump-dialog=ID] [FILE...]
+//        [--dump-dialog=ID] [--help] [FILE...]
 //
 // Each FILE is a document (.Kvi) to open, or a text data file (.Txt) to import into a new document;
 // without one the program starts with a new document. "--" ends the options.
@@ -14,12 +14,15 @@
 // screen shows them, to DIR/left-0.png and DIR/right-0.png, and the whole main window to
 // DIR/window-0.png, once the window is shown; with --start it then lets the run draw N times
 // (--dump-after, default 10), pauses it with the pause command, writes DIR/left-N.png,
-// DIR/right-N.png and DIR/window-N.png, and closes the program. It is how the tests look at the
-// screen, and how screenshots are made.
+// DIR/right-N.png and DIR/window-N.png, and closes the program. In anaglyph viewing, where the
+// screen shows neither view alone, left and right are the views' own pixels and DIR/anaglyph-0.png
+// (and -N) is the picture shown. It is how the tests look at the screen, and how screenshots are
+// made.
 // --dump-dialog, with --dump-views and without --start, then opens dialog ID (a template id, 200 to
 // 206) through the command that opens it from the menu, writes the dialog to DIR/dialog-ID.png and
 // the main window with the dialog over it to DIR/dialog-ID-window.png, cancels the dialog and closes
 // the program (dialog_dump.h). Without --start, because a run disables the settings commands.
+// --help (or -h) lists the options.
 #pragma once
 
 #include <string>
