@@ -1,6 +1,7 @@
 // Points, rectangles and the main window's placement in the registry: first start and first close,
 // closing minimised or maximised, the start-up show command, and fitting into the work area.
 #include "tests/platform/qt/support/registry_sandbox.h"
+#include "tests/platform/qt/support/rewrite_counter.h"
 #include "ui/registry_key.h"
 #include "ui/registry_names.h"
 #include "ui/registry_values.h"
@@ -97,6 +98,19 @@ TEST_F(Placement, FirstStartFindsNothingAndFirstCloseStoresAllFiveValues) {
     EXPECT_EQ(GetRect(placement, normalPositionValue, RECT{}), (RECT{40, 30, 540, 430}));
     EXPECT_TRUE(sandbox.Text().contains(
         "[HKEY_CURRENT_USER\\Software\\Tavren\\Kovi\\Main Window\\Placement\\通常位置]"));
+}
+
+TEST_F(Placement, SavingWritesTheValuesAndTheirKeysInOneRewrite) {
+    QWidget window;
+    window.setGeometry(QRect(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(40, 30),
+                             QSize(500, 400)));
+    window.show();
+    CKRegistryKey placement;
+    ASSERT_TRUE(OpenPlacement(placement, true));
+    RewriteCounter rewrites(sandbox.FilePath());
+    ASSERT_TRUE(SaveWindowPlacement(placement, &window));
+    EXPECT_EQ(rewrites.Take(), 1);
+    EXPECT_EQ(GetRect(placement, normalPositionValue, RECT{}), (RECT{40, 30, 540, 430}));
 }
 
 TEST_F(Placement, KeyWithoutValuesRestoresTheWindowUnchanged) {

@@ -10,6 +10,7 @@
 #include "res/resource_ids.h"
 #include "res/toolbar.h"
 #include "res/win32_constants.h"
+#include "tests/platform/qt/support/rewrite_counter.h"
 #include "ui/status_bar.h"
 
 #include <QAction>
@@ -226,6 +227,15 @@ TEST_F(Menus, RecentFilesReplaceThePlaceHolderAndSurviveARestart) {
     Trigger(ID_FILE_MRU_FILE1 + 1);
     EXPECT_EQ(ActiveDocument().GetPathName(), first);
     EXPECT_EQ(Frame().Action(ID_FILE_MRU_FILE1)->text(), QString("&1 ") + QString::fromStdString(first));
+}
+
+TEST_F(Menus, TheRecentFileListIsWrittenInOneRewrite) {
+    Start();
+    RewriteCounter rewrites(sandbox.FilePath());
+    fileAnswers.push_back(PathOf("first.Kvi"));
+    Trigger(ID_FILE_SAVE_AS);
+    EXPECT_EQ(rewrites.Take(), 1);
+    EXPECT_TRUE(sandbox.Text().contains(QByteArray("\"File1\"=\"") + PathOf("first.Kvi").c_str()));
 }
 
 TEST_F(Menus, ARecentFileThatCannotBeOpenedLeavesTheList) {
