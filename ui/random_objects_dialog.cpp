@@ -4,6 +4,7 @@
 
 #include "model/random_bodies.h"
 #include "platform/qt/data_exchange.h"
+#include "platform/qt/registry_store.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "ui/dialog_layout.h"
@@ -49,6 +50,7 @@ BOOL CKRandomObjectsDialog::LoadDefaults() {
 }
 
 BOOL CKRandomObjectsDialog::SaveDefaults() const {
+    const RegistryStore::Batch defaults; // the five values in one rewrite of the settings file
     CKRegistryKey application;
     CKRegistryKey key;
     if (!application.OpenApplicationKey() || !key.Create(&application, RegistryNames::randomObjectsKey))

@@ -7,6 +7,7 @@
 #include "res/resource_ids.h"
 #include "tests/platform/qt/support/recorders.h"
 #include "tests/platform/qt/support/registry_sandbox.h"
+#include "tests/platform/qt/support/rewrite_counter.h"
 #include "tests/support/named_cases.h"
 #include "tests/ui/dialog_driver.h"
 #include "ui/random_objects_dialog.h"
@@ -119,9 +120,11 @@ TEST_F(RandomObjectsDialog, OkBuildsTheListAndTheEntriesAreTheNextDefaults) {
     EXPECT_EQ(CheckedMode(), 1);
     const CKBodyList expected = Expected(25, 2.0, 100.0, 0.5);
     TheRandom().Seed(kSeed);
+    RewriteCounter rewrites(sandbox.FilePath());
     ui.Click(IDOK);
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(dialog->result(), IDOK);
+    EXPECT_EQ(rewrites.Take(), 1) << "the five defaults are stored in one rewrite";
     ExpectSameBodies(list, expected);
     EXPECT_EQ(list.constantG, 1.0);
     EXPECT_EQ(list.unitTime, 0.5);
