@@ -35,12 +35,12 @@ int main(int argc, char** argv) {
     // Takes Qt's own options (-platform, -style) out of argv; without a display the program ends here.
     const std::unique_ptr<QApplication> application = ConnectToWindowSystem(argc, argv);
     const CKWindowSignals termination(*application);
-    const int status = RunWindowProgram(*application, std::vector<std::string>(argv + 1, argv + argc));
+    int status = RunWindowProgram(*application, std::vector<std::string>(argv + 1, argv + argc));
     if (const int signal = termination.Received()) {
         std::fputs(SignalLine(signal), stderr);
-        return SignalExitStatus(signal);
+        status = SignalExitStatus(signal);
     }
-    return status;
+    return EndWindowProgram(status);
 #else
     std::fprintf(stderr, "kovi: built without the window program; use --batch\n");
     return 2;

@@ -66,7 +66,10 @@ int RunWindowProgram(QApplication& application, const std::vector<std::string>& 
     InstallQtTranslation(application, translator);
     SetSystemValuesFromDesktop();
 
-    const int status = RunApplication(application, options);
+    return RunApplication(application, options);
+}
+
+int EndWindowProgram(int status) {
     // Every window has closed and saved what it keeps. A tick still being integrated is of no use
     // now, so the program ends without waiting for it, and without the destructors of the statics
     // that the integration is using.

@@ -10,3 +10,7 @@
 class QApplication;
 
 int RunWindowProgram(QApplication& application, const std::vector<std::string>& args);
+
+// The end of the program once RunWindowProgram has returned and status is final: returns status, or
+// ends the process at once with it when a tick is still being integrated.
+int EndWindowProgram(int status);

@@ -230,7 +230,7 @@ int Child(int argc, char** argv, const std::string& document, int rounds, int se
     application.installEventFilter(&hooks);
     std::thread driver([&] { Drive(marks, rounds, seconds); });
     driver.detach();
-    return RunWindowProgram(application, {"--start", document});
+    return EndWindowProgram(RunWindowProgram(application, {"--start", document}));
 }
 
 int Parent(int bodies, int threads, int rounds, int seconds, const char* self) {

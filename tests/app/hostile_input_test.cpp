@@ -121,6 +121,19 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    // Waits (10 s at the most) until the window program started last listens for a second launch,
+    // which means it is up.
+    void WaitUntilListening() const {
+        const auto listening = [&] {
+            for (const auto& entry : fs::directory_iterator(dir / "runtime"))
+                if (entry.path().filename().string().rfind("kovi-instance", 0) == 0)
+                    return true;
+            return false;
+        };
+        while (!listening() && Clock::now() - started < std::chrono::seconds(10))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
     void ExpectBounded(const Outcome& outcome) const {
         EXPECT_LT(outcome.time, kMaxTime)
             << std::chrono::duration_cast<std::chrono::milliseconds>(outcome.time).count() << " ms";
@@ -268,7 +281,6 @@ TEST_F(HostileInput, TheWindowProgramStartsAndClosesCleanlyWhateverItIsGiven) {
         {"a lock that can never be taken", "", true, nullptr},
     };
     const fs::path settings = dir / "config/registry.txt";
-    const fs::path socket = dir / "runtime";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* folder : {"config", "runtime"}) {
@@ -281,15 +293,7 @@ TEST_F(HostileInput, TheWindowProgramStartsAndClosesCleanlyWhateverItIsGiven) {
         if (c.lockTaken)
             fs::create_directory(settings.string() + ".lock");
         const pid_t pid = Start({});
-        // Listening for a second launch means it is up.
-        const auto listening = [&] {
-            for (const auto& entry : fs::directory_iterator(socket))
-                if (entry.path().filename().string().rfind("kovi-instance", 0) == 0)
-                    return true;
-            return false;
-        };
-        while (!listening() && Clock::now() - started < std::chrono::seconds(10))
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        WaitUntilListening();
         const auto startUp = Clock::now() - started;
         EXPECT_LT(startUp, std::chrono::seconds(3)) << "start-up";
         if (c.handedOver) {
@@ -315,5 +319,21 @@ TEST_F(HostileInput, TheWindowProgramStartsAndClosesCleanlyWhateverItIsGiven) {
             EXPECT_FALSE(name.size() == 19 && name.rfind("registry.txt.", 0) == 0) << name;
         }
     }
+}
+
+// A signal while a tick of a large run is still being integrated: the program does not wait for the
+// tick, and still ends with the signal's line and status.
+TEST_F(HostileInput, ASignalDuringATickOfALargeRunEndsTheWindowProgramWithItsLineAndStatus) {
+    ASSERT_EQ(Run({"--batch", "--random", "9999", "--seed", "1", "--out", Path("large.Kvi")}).status, 0);
+    for (const char* folder : {"config", "runtime"})
+        fs::create_directories(dir / folder);
+    fs::permissions(dir / "runtime", fs::perms::owner_all);
+    const pid_t pid = Start({"--start", Path("large.Kvi")});
+    WaitUntilListening();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the second tick integrates by now
+    ::kill(pid, SIGTERM);
+    const Outcome outcome = Finish(pid);
+    EXPECT_EQ(outcome.status, 1) << outcome.lines;
+    EXPECT_NE(outcome.lines.find("kovi: stopped by SIGTERM\n"), std::string::npos) << outcome.lines;
 }
 #endif
