@@ -1,6 +1,9 @@
 // The integration thread's queue.
 #include "document/tick_thread.h"
 
+#include <new>
+#include <system_error>
+
 CKTickThread& CKTickThread::Instance() {
     static CKTickThread instance;
     return instance;
@@ -22,6 +25,10 @@ void CKTickThread::Post(std::function<void()> task) {
     if (!thread.joinable()) {
         try {
             thread = std::thread(&CKTickThread::Loop, this);
+        } catch (const std::system_error&) {
+            // No thread to be had is a lack of resources like memory: the run stops the same way.
+            tasks.pop_back();
+            throw std::bad_alloc();
         } catch (...) {
             tasks.pop_back();
             throw;

@@ -25,8 +25,8 @@ public:
     CKTickThread(const CKTickThread&) = delete;
     CKTickThread& operator=(const CKTickThread&) = delete;
 
-    // Queues the task; std::bad_alloc (or std::system_error when no thread can be started) leaves
-    // it unqueued. A task must not throw.
+    // Queues the task; std::bad_alloc (also when no thread can be started) leaves it unqueued. A
+    // task must not throw.
     void Post(std::function<void()> task);
     // A task is running or waiting.
     bool Busy() const;
