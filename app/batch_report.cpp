@@ -2,6 +2,7 @@
 #include "app/batch_report.h"
 
 #include "model/body_list.h"
+#include "model/energy_check.h"
 #include "platform/core/exceptions.h"
 
 #include <charconv>
@@ -23,13 +24,12 @@ const char* ReportHeader() {
 }
 
 std::string ReportRow(std::uint64_t messages, const CKBodyList& list) {
-    const double kinetic = list.TotalKineticEnergy().value;
-    const double potential = list.TotalPotentialEnergy().value;
+    const CKEnergy energy = ComputeEnergy(list);
     const CKVector3 momentum = list.TotalMomentum();
     const CKVector3 centre = list.CentreOfMass();
     std::string row = std::to_string(messages);
-    for (const double value : {list.time, kinetic, potential, kinetic + potential, momentum.x, momentum.y,
-                               momentum.z, centre.x, centre.y, centre.z})
+    for (const double value : {list.time, energy.kinetic, energy.potential, energy.total, momentum.x,
+                               momentum.y, momentum.z, centre.x, centre.y, centre.z})
         Append(row, value);
     return row;
 }

@@ -4,6 +4,7 @@
 #include "model/text_cursor.h"
 #include "platform/core/archive.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -73,10 +74,14 @@ CKReal CKBodyList::TotalKineticEnergy() const {
 }
 
 CKReal CKBodyList::TotalPotentialEnergy() const {
+    const double softening2 = softening * softening;
     double sum = 0.0;
     for (UINT i = 0; i < count; ++i)
         for (UINT j = i + 1; j < count; ++j) {
-            const double r = bodies[i].DistanceTo(bodies[j]).value;
+            const double r =
+                softening == 0.0
+                    ? bodies[i].DistanceTo(bodies[j]).value
+                    : std::sqrt((bodies[i].position - bodies[j].position).LengthSquared() + softening2);
             if (r != 0.0)
                 sum = sum + bodies[i].mass.value * bodies[j].mass.value / r;
         }

@@ -30,7 +30,8 @@ public:
 
     CKVector3 TotalMomentum() const;
     CKReal TotalKineticEnergy() const;
-    // -G Σ_{i<j} m_i m_j / r_ij, leaving out the pairs at distance 0 as the force leaves them out.
+    // -G Σ_{i<j} m_i m_j / r_ij, leaving out the pairs at distance 0 as the force leaves them out;
+    // with a softening length ε, r_ij is √(r² + ε²), as the forces soften it.
     CKReal TotalPotentialEnergy() const;
     // Σ position·mass ÷ Σ mass with the guarded division: (±1e100, ...) for a total mass of 0.
     CKVector3 CentreOfMass() const;

@@ -19,7 +19,8 @@ CKBodySystem::CKBodySystem(UINT n) {
 }
 
 CKBodySystem::CKBodySystem(const CKBodySystem& other)
-    : constantG(other.constantG), time(other.time), targetTime(other.targetTime), unitTime(other.unitTime) {
+    : constantG(other.constantG), time(other.time), targetTime(other.targetTime), unitTime(other.unitTime),
+      softening(other.softening), mergeOnContact(other.mergeOnContact), lostEnergy(other.lostEnergy) {
     Resize(other.count);
     CopyBodies(other.bodies.get(), bodies.get(), count);
     CopyBodies(other.work.get(), work.get(), count);
@@ -40,6 +41,10 @@ CKBodySystem& CKBodySystem::operator=(const CKBodySystem& other) {
         constantG = other.constantG;
     if (kUnitTimeRange.Contains(other.unitTime))
         unitTime = other.unitTime;
+    if (kSofteningRange.Contains(other.softening))
+        softening = other.softening;
+    mergeOnContact = other.mergeOnContact;
+    lostEnergy = other.lostEnergy;
     time = other.time;
     targetTime = other.targetTime;
     return *this;
@@ -76,6 +81,9 @@ void CKBodySystem::Swap(CKBodySystem& other) noexcept {
     std::swap(time, other.time);
     std::swap(targetTime, other.targetTime);
     std::swap(unitTime, other.unitTime);
+    std::swap(softening, other.softening);
+    std::swap(mergeOnContact, other.mergeOnContact);
+    std::swap(lostEnergy, other.lostEnergy);
 }
 
 void CKBodySystem::Clear() {
@@ -104,6 +112,7 @@ void CKBodySystem::SetCount(UINT n) {
 void CKBodySystem::ResetRun() {
     time = 0.0;
     targetTime = 0.0;
+    lostEnergy = 0.0;
     CopyBodies(bodies.get(), work.get(), count);
 }
 

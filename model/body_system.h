@@ -36,6 +36,8 @@ constexpr CKRange<UINT> kBodyCountRange{1, kMaxBodies};
 // The constants that assignment copies, and the dialogs accept.
 constexpr CKRange<double> kConstantGRange{0.00001, 99999.99999};
 constexpr CKRange<double> kUnitTimeRange{0.0001, 999.9999};
+// The softening lengths a list takes: 0 is Newton's point masses.
+constexpr CKRange<double> kSofteningRange{0.0, 999999.99999};
 constexpr int kSubsteps = 5; // Runge–Kutta steps per Advance
 
 struct CKStateColumns;
@@ -43,9 +45,11 @@ struct CKStateColumns;
 class CKBodySystem {
 public:
     explicit CKBodySystem(UINT n);
-    // Copies the constants and the clock as they are, then the three body arrays; no cubes or columns.
+    // Copies the constants, the clock and the lost energy as they are, then the three body arrays; no
+    // cubes or columns.
     CKBodySystem(const CKBodySystem& other);
-    // Copies the body arrays and the clock; constantG and unitTime only when the other's are in range.
+    // Copies the body arrays, the clock, the merging and the lost energy; constantG, unitTime and
+    // softening only when the other's are in range.
     CKBodySystem& operator=(const CKBodySystem& other);
 
     virtual ~CKBodySystem();
@@ -58,7 +62,7 @@ public:
     // Changes the number of bodies, keeping the first min(n, count) of each array; ignored when n is
     // the current count, 0, or above kMaxBodies.
     void SetCount(UINT n);
-    // Clock to zero and work = bodies: the state from which a run starts.
+    // Clock and lost energy to zero and work = bodies: the state from which a run starts.
     void ResetRun();
     // Exchanges everything with other; never fails, so a list prepared aside can be put in place
     // without any chance of being left half changed.
@@ -83,6 +87,12 @@ public:
     double time = 0.0;
     double targetTime = 0.0;
     double unitTime = 0.5;
+    // Softening length ε: with ε > 0 each pair's cube is s·√s with s = r² + ε² (integrator.cpp).
+    double softening = 0.0;
+    // Bodies that touch become one after every tick (body_merging.cpp).
+    bool mergeOnContact = false;
+    // The energy that merges have taken out since ResetRun (energy_check.h).
+    double lostEnergy = 0.0;
 
 private:
     // The reference loops (integrator.cpp).
