@@ -19,6 +19,7 @@
 #include <utility>
 
 #include <sys/stat.h>
+#include <time.h>
 
 namespace {
 
@@ -31,6 +32,10 @@ constexpr int kLockPollMs = 2;
 // first, so that another one waiting for it gets its turn; without it, one making changes in quick
 // succession takes the lock back within microseconds, and the other may wait until it gives up.
 constexpr int kLockTurnMs = 2 * kLockPollMs;
+// A lock file is empty only between its creation and the writing of its owner, microseconds apart;
+// one left empty this long belongs to a writer that was killed in between, and is stale whatever
+// its age says to QLockFile (which would wait for its 30 s).
+constexpr qint64 kEmptyLockStaleMs = 2000;
 
 enum class FileState { Missing, Parsed, Unreadable, Corrupt };
 
@@ -102,13 +107,35 @@ struct Session {
 // When this thread last let the lock go.
 thread_local QDeadlineTimer othersTurn;
 
-LONG TakeLock(QLockFile& lock) {
+// How long ago, in milliseconds, the lock at path was left empty; nullopt when it holds its owner
+// (or is gone). An age in the future counts as it does to QLockFile: by its size.
+std::optional<qint64> EmptyLockAge(const QByteArray& path) {
+    struct stat held {};
+    if (::lstat(path.constData(), &held) != 0 || !S_ISREG(held.st_mode) || held.st_size != 0)
+        return std::nullopt;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 age = (qint64(now.tv_sec) - qint64(held.st_mtim.tv_sec)) * 1000 +
+                       (qint64(now.tv_nsec) - qint64(held.st_mtim.tv_nsec)) / 1000000;
+    return age < 0 ? -age : age;
+}
+
+LONG TakeLock(QLockFile& lock, const QByteArray& lockPath) {
     if (const qint64 wait = othersTurn.remainingTime(); wait > 0)
         QThread::msleep(wait);
-    const QDeadlineTimer deadline(kLockTimeoutMs);
+    QDeadlineTimer deadline(kLockTimeoutMs);
     while (!lock.tryLock(0)) {
         if (lock.error() != QLockFile::LockFailedError)
             return ERROR_ACCESS_DENIED;
+        if (const auto emptyAge = EmptyLockAge(lockPath)) {
+            // Removed only when no live process holds its native lock; waited for until it is stale,
+            // so that such a lock never costs a change.
+            if (*emptyAge >= kEmptyLockStaleMs && lock.removeStaleLockFile())
+                continue;
+            if (const qint64 untilStale = kEmptyLockStaleMs - *emptyAge + kLockPollMs;
+                untilStale > deadline.remainingTime())
+                deadline.setRemainingTime(untilStale);
+        }
         if (deadline.hasExpired())
             return ERROR_LOCK_VIOLATION;
         QThread::msleep(kLockPollMs);
@@ -134,7 +161,7 @@ Session Begin() {
         return session;
     }
     auto lock = std::make_unique<QLockFile>(lockPath);
-    session.refusal = TakeLock(*lock);
+    session.refusal = TakeLock(*lock, QFile::encodeName(lockPath));
     if (session.refusal != ERROR_SUCCESS)
         return session;
     Loaded loaded = Load(path);

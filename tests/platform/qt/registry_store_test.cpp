@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -142,6 +143,35 @@ TEST(RegistryStore, LockHeldByAnotherInstanceRefusesChangesAfterAWhile) {
     other.unlock();
     EXPECT_EQ(SetNumber("Software", "Number", 2), ERROR_SUCCESS);
     EXPECT_NE(sandbox.Text(), before);
+}
+
+// A writer killed between creating its lock and writing its name into it leaves an empty lock,
+// which QLockFile alone would honour for its 30 s stale time.
+TEST(RegistryStore, AnEmptyLockLeftByAKilledWriterCostsNoChange) {
+    const struct {
+        const char* name;
+        qint64 ageSeconds;
+        qint64 maxWaitMs;
+    } cases[] = {
+        {"left seconds ago", 5, 1000},
+        {"left just now", 0, 4000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegistrySandbox sandbox;
+        const QString lockPath = sandbox.FilePath() + ".lock";
+        QFile empty(lockPath);
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(empty.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds),
+                                      QFileDevice::FileModificationTime));
+        empty.close();
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(SetNumber("Software", "Number", 1), ERROR_SUCCESS);
+        EXPECT_LT(timer.elapsed(), c.maxWaitMs);
+        EXPECT_EQ(GetNumber("Software", "Number"), 1);
+        EXPECT_FALSE(QFile::exists(lockPath)) << "the lock is let go";
+    }
 }
 
 TEST(RegistryStore, ALockPathThatCanNeverBeTakenIsGivenUpAtOnce) {
