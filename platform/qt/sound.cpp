@@ -3,6 +3,7 @@
 
 #include "platform/qt/message_box.h"
 
+#include <alsa/asoundlib.h>
 #include <canberra.h>
 
 #include <QApplication>
@@ -13,6 +14,10 @@
 #include <utility>
 
 namespace {
+
+// The sound library reports a missing or refused sound device on standard error, several lines for
+// each sound; a sound that cannot play is no error of Kovi's, so those reports are dropped.
+void DropSoundLibraryReport(const char*, int, const char*, int, const char*, ...) {}
 
 class DesktopSound : public SoundOutput {
 public:
@@ -38,7 +43,10 @@ public:
 
 private:
     bool Context() {
-        if (!context && ca_context_create(&context) != CA_SUCCESS)
+        if (context)
+            return true;
+        snd_lib_error_set_handler(DropSoundLibraryReport);
+        if (ca_context_create(&context) != CA_SUCCESS)
             context = nullptr;
         return context != nullptr;
     }

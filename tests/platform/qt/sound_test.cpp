@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
 TEST(Sound, FilesAndThemeNamesPlayAndAnythingElseDoesNot) {
     SoundRecorder sounds;
     QTemporaryDir dir;
@@ -58,4 +62,36 @@ TEST(Sound, MessageBeepPlaysTheIconsSoundOrBeeps) {
     EXPECT_TRUE(MessageBeep(MB_ICONASTERISK));
     EXPECT_EQ(sounds.played,
               (std::vector<std::string>{"theme:dialog-information", "theme:dialog-warning", "beep"}));
+}
+
+// The desktop's output on a machine without a sound device (an ALSA configuration that defines none):
+// the sounds fail, the beep is the window system's, and the sound library's device errors never reach
+// standard error.
+TEST(Sound, WithoutASoundDeviceNothingReachesStandardError) {
+    QTemporaryDir dir;
+    const QString config = dir.filePath("no-devices.conf");
+    ASSERT_TRUE(QFile(config).open(QIODevice::WriteOnly));
+    qputenv("ALSA_CONFIG_PATH", config.toLocal8Bit());
+    qputenv("CANBERRA_DRIVER", "alsa");
+    SetSoundOutput(nullptr);
+
+    FILE* capture = std::tmpfile();
+    ASSERT_NE(capture, nullptr);
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    for (int i = 0; i < 3; ++i) {
+        MessageBeep(MB_ICONASTERISK);
+        sndPlaySound("bell", SND_ASYNC);
+    }
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+
+    std::rewind(capture);
+    std::string written;
+    for (int c; (c = std::fgetc(capture)) != EOF;)
+        written += char(c);
+    std::fclose(capture);
+    EXPECT_EQ(written, "");
 }
