@@ -74,15 +74,34 @@ Reader SizeOption() {
             }};
 }
 
+// The viewing modes a picture file can show: all but parallel at the eyes' width, which sizes the
+// views from a screen.
+constexpr StereoMode kPictureModes[] = {StereoMode::Parallel,      StereoMode::Cross,
+                                        StereoMode::Anaglyph,      StereoMode::HalfSideBySide,
+                                        StereoMode::HalfOverUnder, StereoMode::Dubois};
+
+// "parallel, cross, ... or dubois".
+std::string PictureModeNames() {
+    std::string names;
+    for (std::size_t k = 0; k < std::size(kPictureModes); ++k)
+        names += (k == 0                              ? ""
+                  : k + 1 == std::size(kPictureModes) ? " or "
+                                                      : ", ") +
+                 std::string(StereoModeName(kPictureModes[k]));
+    return names;
+}
+
 // A viewing mode by its name.
 Reader StereoOption() {
     return {[](const std::string& text, BatchOptions& o) {
                 const std::optional<StereoMode> mode = StereoModeNamed(text);
-                if (mode)
-                    o.stereo = *mode;
-                return mode.has_value();
+                if (!mode || std::find(std::begin(kPictureModes), std::end(kPictureModes), *mode) ==
+                                 std::end(kPictureModes))
+                    return false;
+                o.stereo = *mode;
+                return true;
             },
-            "takes parallel, cross or anaglyph", "",
+            "takes " + PictureModeNames(), "",
             [](const BatchOptions& o) { return std::string(StereoModeName(o.stereo)); }};
 }
 
@@ -206,8 +225,9 @@ const std::vector<Row>& Rows() {
         {"--png", "FILE", "after the run, write both views as a PNG image, arranged as --stereo says",
          FileOption(&BatchOptions::png)},
         {"--stereo", "MODE",
-         "how the picture shows the two views: side by side (parallel), swapped for crossed eyes (cross), or "
-         "as one red-cyan picture of one view's size (anaglyph)",
+         "how the picture shows the two views: side by side (parallel), swapped for crossed eyes (cross), as "
+         "one red-cyan picture of one view's size (anaglyph, or dubois in colour), or squeezed into one "
+         "picture of one view's size for 3-D screens (half-side-by-side, half-over-under)",
          StereoOption()},
         {"--threads", "N", "threads for the integration",
          WithDefault(CountOption(&BatchOptions::threads, kIntegrationThreadsRange), "all cores")},

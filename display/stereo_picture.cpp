@@ -1,6 +1,8 @@
 // Composing the pictures of the viewing modes.
 #include "display/stereo_picture.h"
 
+#include "display/composed_picture.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -14,6 +16,10 @@ constexpr struct {
     {StereoMode::Parallel, "parallel"},
     {StereoMode::Cross, "cross"},
     {StereoMode::Anaglyph, "anaglyph"},
+    {StereoMode::HalfSideBySide, "half-side-by-side"},
+    {StereoMode::HalfOverUnder, "half-over-under"},
+    {StereoMode::Dubois, "dubois"},
+    {StereoMode::ParallelEyes, "parallel-eyes"},
 };
 
 // The view with its top left corner at (left, 0), as far as it fits.
@@ -111,9 +117,9 @@ void ComposeAnaglyph(const CPixelImage& left, const CPixelImage& right, const RE
 CPixelImage StereoPicture(const CPixelImage& left, const CPixelImage& right, StereoMode mode) {
     const int width = left.Width();
     const int height = left.Height();
-    if (mode == StereoMode::Anaglyph) {
+    if (IsComposedMode(mode)) {
         CPixelImage picture(width, height);
-        ComposeAnaglyph(left, right, RECT{0, 0, width, height}, picture);
+        ComposeArea(mode, left, right, RECT{0, 0, width, height}, picture);
         return picture;
     }
     CPixelImage picture(width * 2, height);

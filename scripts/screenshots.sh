@@ -3,8 +3,9 @@
 # X server (Xvfb): a document window after a run that left trails (running.png), and each dialog, 200
 # to 206, opened through its command over the main window (dialog-ID.png, the dialog alone, and
 # dialog-ID-window.png, the main window with the dialog over it). Xvfb runs no window manager, so the
-# windows have no title bars. The pictures of the three viewing modes (viewing-parallel.png,
-# viewing-cross.png, viewing-anaglyph.png) come from the batch mode, which draws the same pixels.
+# windows have no title bars. The pictures of the viewing modes (viewing-parallel.png,
+# viewing-cross.png, viewing-anaglyph.png and the formats of 3-D screens, viewing-half-side-by-side.png,
+# viewing-half-over-under.png, viewing-dubois.png) come from the batch mode, which draws the same pixels.
 #
 #   scripts/screenshots.sh [BUILD_DIR]
 #
@@ -51,7 +52,7 @@ for id in "${dialogs[@]}"; do
     window --dump-views="$work/dialog" --dump-dialog="$id" "$work/orbits.Kvi"
     cp "$work/dialog/dialog-$id.png" "$work/dialog/dialog-$id-window.png" "$out/"
 done
-for mode in parallel cross anaglyph; do
+for mode in parallel cross anaglyph half-side-by-side half-over-under dubois; do
     "$kovi" --batch "$work/orbits.Kvi" --size 320x240 --ticks 150 --stereo "$mode" --png "$out/viewing-$mode.png"
 done
-echo "screenshots.sh: wrote running.png, viewing-{parallel,cross,anaglyph}.png and dialog-{$(IFS=,; echo "${dialogs[*]}")}{,-window}.png to $out"
+echo "screenshots.sh: wrote running.png, viewing-{parallel,cross,anaglyph,half-side-by-side,half-over-under,dubois}.png and dialog-{$(IFS=,; echo "${dialogs[*]}")}{,-window}.png to $out"

@@ -23,8 +23,13 @@ StereoMode StereoModeSetting() {
     CKRegistryKey viewing;
     if (!app.OpenApplicationKey() || !viewing.Open(&app, RegistryNames::viewingKey))
         return StereoMode::Parallel;
-    return StereoModeNamed(viewing.GetString(RegistryNames::stereoModeValue, ""))
-        .value_or(StereoMode::Parallel);
+    // Only a mode the window offers: a name of the batch mode's others reads as parallel.
+    const std::optional<StereoMode> mode =
+        StereoModeNamed(viewing.GetString(RegistryNames::stereoModeValue, ""));
+    for (const auto& command : kModeCommands)
+        if (mode == command.mode)
+            return command.mode;
+    return StereoMode::Parallel;
 }
 
 BOOL SaveStereoModeSetting(StereoMode mode) {

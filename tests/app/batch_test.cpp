@@ -1,4 +1,5 @@
 // The batch mode end to end: the built program, its files and its exit status.
+#include "display/composed_picture.h"
 #include "document/simulation.h"
 #include "document/simulation_files.h"
 #include "tests/app/batch_fixture.h"
@@ -158,6 +159,53 @@ TEST_F(Batch, StereoModesRearrangeTheSidesOrComposeOneRedCyanPicture) {
     EXPECT_EQ(last.argb, anaglyph.argb);
 
     EXPECT_EQ(Run(run + " --stereo sideways --png x.png"), 2);
-    EXPECT_NE(errors.find("--stereo takes parallel, cross or anaglyph: sideways"), std::string::npos)
+    EXPECT_NE(
+        errors.find("--stereo takes parallel, cross, anaglyph, half-side-by-side, half-over-under or dubois: "
+                    "sideways"),
+        std::string::npos)
         << errors;
+}
+
+// The formats of 3-D screens and the colour anaglyph, against the parallel views of the same run, at
+// an odd size whose last column and row the half formats drop.
+TEST_F(Batch, ScreenFormatsSqueezeOrMixTheParallelViews) {
+    const std::string run = "--random 60 --seed 9 --position 0.3 --velocity 0.01 --ticks 2 --size 121x91";
+    for (const char* mode : {"parallel", "half-side-by-side", "half-over-under", "dubois"})
+        ASSERT_EQ(Run(run + " --stereo " + mode + " --png " + mode + ".png"), 0) << errors;
+    const PngPixels parallel = DecodePng(Contents("parallel.png"));
+    const PngPixels sideBySide = DecodePng(Contents("half-side-by-side.png"));
+    const PngPixels overUnder = DecodePng(Contents("half-over-under.png"));
+    const PngPixels dubois = DecodePng(Contents("dubois.png"));
+    ASSERT_EQ(parallel.width, 242u);
+    for (const PngPixels* picture : {&sideBySide, &overUnder, &dubois}) {
+        ASSERT_EQ(picture->width, 121u);
+        ASSERT_EQ(picture->height, 91u);
+    }
+    const auto view = [&](int eye, std::uint32_t x, std::uint32_t y) {
+        return parallel.ColorAt(eye * 121 + x, y);
+    };
+    const auto average = [](COLORREF a, COLORREF b) {
+        return RGB((GetRValue(a) + GetRValue(b) + 1) / 2, (GetGValue(a) + GetGValue(b) + 1) / 2,
+                   (GetBValue(a) + GetBValue(b) + 1) / 2);
+    };
+    int differing = 0;
+    for (std::uint32_t y = 0; y < 91; ++y)
+        for (std::uint32_t x = 0; x < 121; ++x) {
+            differing += view(0, x, y) != view(1, x, y);
+            const COLORREF squeezed =
+                x == 120 ? RGB(0, 0, 0)
+                         : average(view(x / 60, 2 * (x % 60), y), view(x / 60, 2 * (x % 60) + 1, y));
+            ASSERT_EQ(sideBySide.ColorAt(x, y), squeezed) << x << "," << y;
+            const COLORREF stacked =
+                y == 90 ? RGB(0, 0, 0)
+                        : average(view(y / 45, x, 2 * (y % 45)), view(y / 45, x, 2 * (y % 45) + 1));
+            ASSERT_EQ(overUnder.ColorAt(x, y), stacked) << x << "," << y;
+            ASSERT_EQ(dubois.ColorAt(x, y), DuboisPixel(view(0, x, y), view(1, x, y))) << x << "," << y;
+        }
+    EXPECT_GT(differing, 20);
+
+    ASSERT_EQ(Run(run + " --stereo half-over-under --frames frames --every 2"), 0) << errors;
+    EXPECT_EQ(DecodePng(Contents("frames/frame-00001.png")).argb, overUnder.argb);
+    // Parallel at the eyes' width sizes the views from a screen, which a batch run has not.
+    EXPECT_EQ(Run(run + " --stereo parallel-eyes --png x.png"), 2);
 }

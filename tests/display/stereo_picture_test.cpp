@@ -97,7 +97,9 @@ TEST(StereoPicture, ComposesOnlyTheAreaAndReadsBlackOutsideTheViews) {
 }
 
 TEST(StereoPicture, NamesReadBackAndNothingElseNamesAMode) {
-    for (StereoMode mode : {StereoMode::Parallel, StereoMode::Cross, StereoMode::Anaglyph})
+    for (StereoMode mode :
+         {StereoMode::Parallel, StereoMode::Cross, StereoMode::Anaglyph, StereoMode::HalfSideBySide,
+          StereoMode::HalfOverUnder, StereoMode::Dubois, StereoMode::ParallelEyes})
         EXPECT_EQ(StereoModeNamed(StereoModeName(mode)), mode);
     for (const char* other : {"", "Cross", "anaglyph ", "side", "parallel\n"})
         EXPECT_EQ(StereoModeNamed(other), std::nullopt) << other;
