@@ -26,8 +26,14 @@ CKProgress::CKProgress(std::ostream& terminal_, std::uint64_t total_, bool shown
     : terminal(terminal_), total(total_), shown(shown_) {}
 
 CKProgress::~CKProgress() {
+    Clear();
+}
+
+void CKProgress::Clear() {
     if (lineLength > 0)
         terminal << '\r' << std::string(lineLength, ' ') << '\r' << std::flush;
+    lineLength = 0;
+    lastShown = {};
 }
 
 void CKProgress::Update(std::uint64_t done) {

@@ -20,6 +20,8 @@ public:
     CKProgress& operator=(const CKProgress&) = delete;
 
     void Update(std::uint64_t done);
+    // Erases the line, so that another line can be written; the next Update shows it again.
+    void Clear();
 
 private:
     using Clock = std::chrono::steady_clock;

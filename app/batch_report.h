@@ -1,27 +1,38 @@
-// The report of a batch run: a CSV file with a header line and one row per sample of the clock and
-// the conserved quantities (the timer messages delivered, the simulation time, the kinetic, potential
-// and total energy, the total momentum and the centre of mass). Numbers use "." whatever the locale
-// and are written as briefly as they read back exactly. The file takes the place of the target only
-// when the report is finished, so a failed run leaves no partial report.
+// The report of a batch run: a CSV file that describes itself in comment lines ("# " and a text)
+// before its header line, then one row per sample of the clock and the conserved quantities (the
+// timer messages delivered, the simulation time, the kinetic, potential and total energy, the total
+// momentum, the centre of mass, the relative energy error, the angular momentum and the energy
+// taken out by merges). Numbers use "." whatever the locale and are written as briefly as they read
+// back exactly. The file takes the place of the target only when the report is finished, so a failed
+// run leaves no partial report.
 #pragma once
 
+#include "model/vector.h"
 #include "platform/core/file.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 class CKBodyList;
+struct CKEnergy;
 
-// One row of the report, "," between the fields.
-std::string ReportRow(std::uint64_t messages, const CKBodyList& list);
+// Σ m (r × v) over the bodies.
+CKVector3 TotalAngularMomentum(const CKBodyList& list);
+// One row of the report, "," between the fields; `energyError` is empty when there is none.
+std::string ReportRow(std::uint64_t messages, const CKBodyList& list, const CKEnergy& energy,
+                      std::optional<double> energyError);
 // The names of the fields, in the order of ReportRow.
 const char* ReportHeader();
 
 class CKBatchReport {
 public:
-    // Opens the temporary file and writes the header; throws CFileException.
-    explicit CKBatchReport(const std::string& path);
-    void Add(std::uint64_t messages, const CKBodyList& list);
+    // Opens the temporary file and writes the description, a comment line each, and the header;
+    // throws CFileException.
+    CKBatchReport(const std::string& path, const std::vector<std::string>& description);
+    void Add(std::uint64_t messages, const CKBodyList& list, const CKEnergy& energy,
+             std::optional<double> energyError);
     // Puts the report in place of the target; throws CFileException.
     void Finish();
 

@@ -10,6 +10,7 @@
 #include "document/simulation.h"
 #include "document/simulation_files.h"
 #include "document/world_fit.h"
+#include "model/energy_check.h"
 #include "model/integration_settings.h"
 #include "model/random.h"
 #include "platform/core/exceptions.h"
@@ -17,7 +18,10 @@
 #include "platform/core/system.h"
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -97,22 +101,92 @@ void PrepareFrameFolder(const std::string& folder) {
         throw NamedError(folder, error.message());
 }
 
-// What the run writes while it goes: a report row and a frame before the first tick and after every
-// `every` timer messages.
+// The shortest text that reads back as the same double.
+std::string NumberText(double value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
+// An argument as a shell would take it back: quoted unless it holds only harmless characters.
+std::string ShellWord(const std::string& arg) {
+    const bool plain =
+        !arg.empty() && arg.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                              "0123456789-_=+.,/:%@") == std::string::npos;
+    if (plain)
+        return arg;
+    std::string quoted = "'";
+    for (const char c : arg)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// What the report says about the run before its header: the program, the command line, the input,
+// the seed and the values the integration starts with.
+std::vector<std::string> RunDescription(const std::vector<std::string>& args, const BatchOptions& options,
+                                        const CKSimulation& simulation, std::optional<std::uint32_t> seed) {
+    std::string command = "kovi --batch";
+    for (const std::string& arg : args)
+        command += " " + ShellWord(arg);
+    const CKBodyList& list = simulation.current;
+    return {"Kovi " KOVI_VERSION " batch report",
+            "command: " + command,
+            "input: " + (options.input.empty() ? std::string("a new document") : options.input),
+            "seed: " + (seed ? std::to_string(*seed) : std::string("none (no random bodies)")),
+            "bodies: " + std::to_string(list.count),
+            "G: " + NumberText(list.constantG),
+            "unit time: " + NumberText(list.unitTime),
+            "softening: " + NumberText(list.softening),
+            std::string("merging: ") + (list.mergeOnContact ? "on" : "off")};
+}
+
+// The one line that tells a run its total energy no longer holds.
+std::string EnergyWarning(std::uint64_t messages, double change) {
+    char percent[32];
+    const auto written =
+        std::to_chars(percent, percent + sizeof percent, change * 100, std::chars_format::general, 3);
+    return "kovi: the total energy has changed by " + std::string(change > 0 ? "+" : "") +
+           std::string(percent, written.ptr) + " % at timer message " + std::to_string(messages) +
+           " (more than " + NumberText(kEnergyWarningThreshold * 100) +
+           " %): the unit time is too long for the closest passes; --softening, --merge or a smaller "
+           "--unit-time help\n";
+}
+
+// Above this many bodies the energy is checked only every few timer messages, so that its n²/2
+// pairs, on one thread, stay a small part of the run beside the 20 evaluations of n² terms a tick
+// makes on every core.
+constexpr std::uint64_t kPairsCheckedEveryMessage = 1000 * 1000;
+
+// What the run writes and checks while it goes: a report row and a frame before the first tick and
+// after every `every` timer messages, and the energy, which is checked after every message (every
+// few with many bodies) and told once when it drifts.
 class Samples {
 public:
-    explicit Samples(const BatchOptions& options_) : options(options_) {
+    Samples(const BatchOptions& options_, std::vector<std::string> description,
+            const CKSimulation& simulation, std::ostream& err_)
+        : options(options_), err(err_), check(ComputeEnergy(simulation.current)) {
         if (!options.report.empty())
-            WithFile(options.report, [&] { report.emplace(options.report); });
+            WithFile(options.report, [&] { report.emplace(options.report, description); });
         if (!options.frames.empty())
             PrepareFrameFolder(options.frames);
     }
-    void Take(std::uint64_t messages, const CKSimulation& simulation, const BatchViews* views) {
-        if (messages % options.every != 0)
-            return;
-        if (report)
-            WithFile(options.report, [&] { report->Add(messages, simulation.current); });
-        if (!options.frames.empty()) {
+    void Take(std::uint64_t messages, const CKSimulation& simulation, const BatchViews* views,
+              CKProgress* progress) {
+        const bool sample = messages % options.every == 0;
+        const std::uint64_t n = simulation.current.count;
+        const std::uint64_t period = std::max<std::uint64_t>(1, n * n / kPairsCheckedEveryMessage);
+        if ((sample && report) || messages % period == 0) {
+            const CKEnergy energy = ComputeEnergy(simulation.current);
+            if (const std::optional<double> drift = check.FirstDrift(energy)) {
+                if (progress)
+                    progress->Clear();
+                err << EnergyWarning(messages, *drift) << std::flush;
+            }
+            if (sample && report)
+                WithFile(options.report,
+                         [&] { report->Add(messages, simulation.current, energy, check.Change(energy)); });
+        }
+        if (sample && !options.frames.empty()) {
             const std::string path = (std::filesystem::path(options.frames) / FrameName(frames++)).string();
             WithFile(path, [&] { WriteViewsPicture(*views, options.stereo, path, PngCompression::Fast); });
         }
@@ -124,7 +198,9 @@ public:
 
 private:
     const BatchOptions& options;
+    std::ostream& err;
     std::optional<CKBatchReport> report;
+    CKEnergyCheck check;
     std::uint64_t frames = 0;
 };
 
@@ -157,18 +233,19 @@ std::string PrepareDocument(CKSimulation& simulation, const BatchOptions& option
 }
 
 // Delivers the timer messages with the samples along the way, then writes the files of the end.
-void RunAndWrite(CKSimulation& simulation, const BatchOptions& options, std::ostream& err) {
-    Samples samples(options);
+void RunAndWrite(CKSimulation& simulation, const BatchOptions& options, std::vector<std::string> description,
+                 std::ostream& err) {
+    Samples samples(options, std::move(description), simulation, err);
     std::unique_ptr<BatchViews> views;
     if (HasViews(options))
         views = std::make_unique<BatchViews>(simulation);
     CWnd* left = views ? &views->left : nullptr;
     CWnd* right = views ? &views->right : nullptr;
-    samples.Take(0, simulation, views.get());
+    samples.Take(0, simulation, views.get(), nullptr);
     CKProgress progress(err, options.ticks, !options.quiet && IsTerminal(err));
     for (std::uint64_t t = 1; t <= options.ticks; ++t) {
         simulation.Tick(left, right);
-        samples.Take(t, simulation, views.get());
+        samples.Take(t, simulation, views.get(), &progress);
         progress.Update(t);
     }
     samples.Finish();
@@ -195,15 +272,20 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     // No display: the classic system colours and a 1024 x 768 screen, whatever the environment holds.
     ResetSystemValues();
     SetIntegrationThreads(options.threads);
-    if (options.seed)
-        TheRandom().Seed(*options.seed);
+    // A run of random bodies is seeded with the time of day unless a seed is given; either way the
+    // report names the seed, so that the run can be made again.
+    std::optional<std::uint32_t> seed = options.seed;
+    if (!seed && options.randomCount)
+        seed = std::uint32_t(std::time(nullptr));
+    if (seed)
+        TheRandom().Seed(*seed);
     try {
         CKSimulation simulation;
         if (const std::string reason = PrepareDocument(simulation, options); !reason.empty()) {
             err << "kovi: " << reason << kHelpPointer;
             return 2;
         }
-        RunAndWrite(simulation, options, err);
+        RunAndWrite(simulation, options, RunDescription(args, options, simulation, seed), err);
     } catch (const FileError& e) {
         err << "kovi: " << e.message << "\n";
         return 1;

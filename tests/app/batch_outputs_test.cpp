@@ -10,16 +10,18 @@
 
 namespace {
 
-// The rows of a CSV report after its header, each field read back as a double.
+// The rows of a CSV report after its comment lines and its header, each field read back as a double
+// (an empty one as NaN).
 std::vector<std::vector<double>> ReportRows(const std::string& csv, std::string& header) {
     std::istringstream lines(csv);
-    std::getline(lines, header);
+    while (std::getline(lines, header) && header.starts_with("# ")) {
+    }
     std::vector<std::vector<double>> rows;
     for (std::string line; std::getline(lines, line);) {
         std::vector<double> row;
         std::istringstream fields(line);
         for (std::string field; std::getline(fields, field, ',');)
-            row.push_back(std::strtod(field.c_str(), nullptr));
+            row.push_back(field.empty() ? std::nan("") : std::strtod(field.c_str(), nullptr));
         rows.push_back(row);
     }
     return rows;
@@ -45,14 +47,20 @@ TEST_F(Batch, ReportOfACircularOrbitConservesTheEnergy) {
     EXPECT_EQ(errors, ""); // not a terminal: silent
     std::string header;
     const auto rows = ReportRows(Contents("orbit.csv"), header);
-    EXPECT_EQ(header, "messages,time,kinetic,potential,total,momentum_x,momentum_y,momentum_z,centre_x,"
-                      "centre_y,centre_z");
+    EXPECT_EQ(header,
+              "messages,time,kinetic,potential,total,momentum_x,momentum_y,momentum_z,centre_x,"
+              "centre_y,centre_z,energy_error,angular_momentum_x,angular_momentum_y,angular_momentum_z,"
+              "lost");
     ASSERT_EQ(rows.size(), 11u);
-    const std::vector<double> first{0, 0, 0.25, -0.5, -0.25, 0, 0, 0, 0, 0, 0};
+    // L = Σ m r × v = 2 · (1, 0, 0) × (0, 0.5, 0)
+    const std::vector<double> first{0, 0, 0.25, -0.5, -0.25, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0};
     EXPECT_EQ(rows[0], first);
     for (std::size_t k = 1; k < rows.size(); ++k) {
         SCOPED_TRACE(k);
-        ASSERT_EQ(rows[k].size(), 11u);
+        ASSERT_EQ(rows[k].size(), 16u);
+        EXPECT_EQ(rows[k][11], (rows[k][4] - -0.25) / 0.25);
+        EXPECT_LT(std::fabs(rows[k][11]), 1e-5);
+        EXPECT_LT(std::fabs(rows[k][14] - 1), 1e-5); // the integrator keeps it to its own accuracy
         EXPECT_EQ(rows[k][0], double(k * 100));
         // The first message catches the clock up to its target; each later one advances it by 0.5.
         EXPECT_EQ(rows[k][1], (double(k * 100) - 1) * 0.5);
@@ -61,6 +69,33 @@ TEST_F(Batch, ReportOfACircularOrbitConservesTheEnergy) {
         EXPECT_LT(std::fabs(rows[k][9]), 1e-12); // the centre of mass stays put
     }
     EXPECT_NE(rows[10][2], 0.25); // the bodies did move
+}
+
+TEST_F(Batch, ReportDescribesTheRunInCommentLines) {
+    ASSERT_EQ(Run("--random 3 --seed 4 --g 2.5 --report 'a b.csv'"), 0) << errors;
+    const std::string report = Contents("a b.csv");
+    EXPECT_EQ(report.substr(0, report.find("messages,")),
+              "# Kovi " KOVI_VERSION " batch report\n"
+              "# command: kovi --batch --random 3 --seed 4 --g 2.5 --report 'a b.csv'\n"
+              "# input: a new document\n"
+              "# seed: 4\n"
+              "# bodies: 3\n"
+              "# G: 2.5\n"
+              "# unit time: 0.5\n"
+              "# softening: 0\n"
+              "# merging: off\n");
+}
+
+TEST_F(Batch, EnergyWarningSpeaksOnceWhenTheTotalDrifts) {
+    // The cold collapse without softening: close passes break the energy within its gallery run.
+    ASSERT_EQ(Run(std::string("'") + KOVI_EXAMPLES_DIR + "/cold_collapse.Kvi' --ticks 260 --quiet"), 0);
+    EXPECT_TRUE(errors.starts_with("kovi: the total energy has changed by ")) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    CKSimulation start;
+    start.SetBodies(CircularOrbit());
+    SaveDocumentFile(start, Path("orbit.Kvi"));
+    ASSERT_EQ(Run("orbit.Kvi --ticks 1000"), 0);
+    EXPECT_EQ(errors, "");
 }
 
 TEST_F(Batch, FitKeepsARandomSystemInView) {

@@ -36,7 +36,7 @@ TEST(BatchProgress, ALongRunOnATerminalRewritesOneLine) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         execl(KOVI_PROGRAM, KOVI_PROGRAM, "--batch", "--random", "300", "--seed", "1", "--ticks",
-              "4000000000", static_cast<char*>(nullptr));
+              "4000000000", "--g", "0.00001", static_cast<char*>(nullptr)); // weak gravity: no energy warning
         _exit(127);
     }
     std::string seen;

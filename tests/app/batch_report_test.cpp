@@ -3,6 +3,7 @@
 #include "app/batch_report.h"
 
 #include "model/body_list.h"
+#include "model/energy_check.h"
 #include "tests/support/decimal_comma_locale.h"
 
 #include <gtest/gtest.h>
@@ -37,20 +38,22 @@ TEST(BatchReport, RowsReadBackExactlyWhateverTheLocale) {
     list.time = 0.1 + 0.2;
     const CKVector3 momentum = list.TotalMomentum();
     const CKVector3 centre = list.CentreOfMass();
-    const double kinetic = list.TotalKineticEnergy().value;
-    const double potential = list.TotalPotentialEnergy().value;
-    const double expected[] = {list.time,  kinetic,    potential,  kinetic + potential,
-                               momentum.x, momentum.y, momentum.z, centre.x,
-                               centre.y,   centre.z};
+    list.lostEnergy = 1.0 / 7;
+    const CKEnergy energy = ComputeEnergy(list);
+    const CKVector3 angular = TotalAngularMomentum(list);
+    const double error = 1e-3 / 3;
+    const double expected[] = {list.time,  energy.kinetic, energy.potential, energy.total, momentum.x,
+                               momentum.y, momentum.z,     centre.x,         centre.y,     centre.z,
+                               error,      angular.x,      angular.y,        angular.z,    energy.lost};
 
     const DecimalCommaLocale comma;
     if (comma.Skipped())
         GTEST_SKIP() << "no de_DE locale";
-    const std::vector<std::string> fields = Fields(ReportRow(42, list));
-    ASSERT_EQ(fields.size(), 11u);
-    EXPECT_EQ(Fields(ReportHeader()).size(), 11u);
+    const std::vector<std::string> fields = Fields(ReportRow(42, list, energy, error));
+    ASSERT_EQ(fields.size(), 16u);
+    EXPECT_EQ(Fields(ReportHeader()).size(), 16u);
     EXPECT_EQ(fields[0], "42");
-    for (std::size_t k = 0; k < 10; ++k) {
+    for (std::size_t k = 0; k < 15; ++k) {
         SCOPED_TRACE(fields[k + 1]);
         EXPECT_EQ(fields[k + 1].find(','), std::string::npos);
         double back = 0;
@@ -60,4 +63,21 @@ TEST(BatchReport, RowsReadBackExactlyWhateverTheLocale) {
         EXPECT_TRUE(SameBits(back, expected[k]));
     }
     EXPECT_EQ(fields[1], "0.30000000000000004");
+}
+
+TEST(BatchReport, AngularMomentumAndAnEmptyEnergyError) {
+    CKBodyList list(2);
+    list.bodies[0].mass = 2;
+    list.bodies[0].SetPosition({1, 0, 0});
+    list.bodies[0].SetVelocity({0, 3, 0}); // 2 · (1, 0, 0) × (0, 3, 0) = (0, 0, 6)
+    list.bodies[1].SetPosition({0, 0, 2});
+    list.bodies[1].SetVelocity({0, 1, 0}); // (0, 0, 2) × (0, 1, 0) = (−2, 0, 0)
+    const CKVector3 angular = TotalAngularMomentum(list);
+    EXPECT_EQ(angular.x, -2.0);
+    EXPECT_EQ(angular.y, 0.0);
+    EXPECT_EQ(angular.z, 6.0);
+    const std::vector<std::string> fields = Fields(ReportRow(0, list, ComputeEnergy(list), std::nullopt));
+    ASSERT_EQ(fields.size(), 16u);
+    EXPECT_EQ(fields[11], "");
+    EXPECT_EQ(fields[12], "-2");
 }
