@@ -2,11 +2,12 @@
 // steps) and one derivative evaluation on each path, for several body counts and thread counts, and
 // making and installing the largest random list as the random-objects command does.
 //
-// Arguments: path (0 plain loops, 1 scalar, 2 AVX2), bodies, threads (0: every core). The plain
-// loops always run on one thread. "terms/s" counts force terms, one per ordered pair (b, s),
-// b ≠ s: n (n − 1) per evaluation. "of_limit" is the rate per thread as a fraction of the divide
-// and square-root limit of one core, "of_loop" as a fraction of a straightforward double loop on one
-// core (machine_limits.h), both measured in the same run. Times are wall-clock, as the threads work
+// Arguments: path (0 plain loops, 1 scalar, 2 AVX2, 3 AVX-512), bodies, threads (0: every core).
+// The plain loops always run on one thread. "terms/s" counts force terms, one per ordered pair
+// (b, s), b ≠ s: n (n − 1) per evaluation. "of_limit" is the rate per thread as a fraction of the
+// divide and square-root limit of one core, the widest probe the processor runs, "of_loop" as a
+// fraction of a straightforward double loop on one core (machine_limits.h), both measured in the
+// same run. Times are wall-clock, as the threads work
 // while the main thread waits.
 #include "document/random_objects.h"
 #include "document/simulation.h"
@@ -20,7 +21,8 @@
 
 namespace {
 
-constexpr IntegrationPath kPaths[] = {IntegrationPath::Plain, IntegrationPath::Scalar, IntegrationPath::Avx2};
+constexpr IntegrationPath kPaths[] = {IntegrationPath::Plain, IntegrationPath::Scalar, IntegrationPath::Avx2,
+                                      IntegrationPath::Avx512};
 
 // Selects the path and the threads of the benchmark's arguments and gives the threads in use;
 // 0 (and the benchmark skipped) when the processor cannot run the path.
@@ -92,11 +94,17 @@ void Derivatives(benchmark::State& state) {
     SetIntegrationPath(FastestIntegrationPath());
 }
 
-// The yardsticks on their own, in terms per second of one thread.
+// The yardsticks on their own, in terms per second of one thread. Argument: the lanes of the
+// divide and square-root probe (1, 4 or 8).
 void DivideSqrtLimit(benchmark::State& state) {
+    const auto lanes = std::size_t(state.range(0));
+    if (DivideSqrtTermsPerSecond(lanes, 1) == 0) {
+        state.SkipWithError("the processor cannot run this width");
+        return;
+    }
     double rate = 0;
     for (auto _ : state)
-        rate = DivideSqrtTermsPerSecond(std::size_t(1) << 20);
+        rate = DivideSqrtTermsPerSecond(lanes, std::size_t(1) << 20);
     state.counters["terms/s"] = rate;
 }
 
@@ -129,6 +137,9 @@ void PoolJob(benchmark::State& state) {
 void TickArguments(benchmark::internal::Benchmark* b) {
     for (int n : {10, 100, 1000, 3000, 9999})
         for (int threads : {1, 2, 4, 8, 0})
+            b->Args({3, n, threads});
+    for (int n : {10, 1000})
+        for (int threads : {1, 8, 0})
             b->Args({2, n, threads});
     for (int n : {10, 1000}) {
         b->Args({0, n, 1});
@@ -139,7 +150,7 @@ void TickArguments(benchmark::internal::Benchmark* b) {
 
 } // namespace
 
-BENCHMARK(DivideSqrtLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(DivideSqrtLimit)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(StraightLoop)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Tick)
     ->Apply(TickArguments)
@@ -147,8 +158,8 @@ BENCHMARK(Tick)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Derivatives)
-    ->ArgsProduct({{0, 1, 2}, {1000}, {1}})
-    ->Args({2, 1000, 0})
+    ->ArgsProduct({{0, 1, 2, 3}, {1000}, {1}})
+    ->Args({3, 1000, 0})
     ->ArgNames({"path", "n", "threads"})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

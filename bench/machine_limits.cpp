@@ -1,7 +1,7 @@
 // The divide and square-root loop and the straightforward double loop of machine_limits.h.
 #include "machine_limits.h"
 
-#include "model/rate_columns.h"
+#include "model/processor_features.h"
 #include "model/vector.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#ifdef KOVI_HAS_AVX2_KERNEL
+#ifdef KOVI_HAS_X86_KERNELS
 #include <immintrin.h>
 #endif
 
@@ -31,7 +31,7 @@ template <typename T> void Opaque(T& value) {
 // iterations before (their inputs pass through Opaque, their results too).
 constexpr int kPairs = 4;
 
-#ifdef KOVI_HAS_AVX2_KERNEL
+#ifdef KOVI_HAS_X86_KERNELS
 __attribute__((target("avx2"))) double DivideSqrtAvx2(std::size_t iterations) {
     __m256d x[kPairs], y = _mm256_set_pd(3.5, 3.25, 2.75, 2.5);
     for (int p = 0; p < kPairs; ++p)
@@ -46,6 +46,22 @@ __attribute__((target("avx2"))) double DivideSqrtAvx2(std::size_t iterations) {
         }
     }
     return 4.0 * kPairs * double(iterations) / Seconds(start);
+}
+
+__attribute__((target("avx512f"))) double DivideSqrtAvx512(std::size_t iterations) {
+    __m512d x[kPairs], y = _mm512_set_pd(4.5, 4.25, 3.75, 3.5, 3.25, 2.75, 2.5, 2.25);
+    for (int p = 0; p < kPairs; ++p)
+        x[p] = _mm512_set_pd(0.75 + p, 1.0 + p, 1.25 + p, 1.5 + p, 1.75 + p, 2.0 + p, 2.25 + p, 2.5 + p);
+    const auto start = Clock::now();
+    for (std::size_t i = 0; i < iterations; ++i) {
+        for (int p = 0; p < kPairs; ++p) {
+            asm volatile("" : "+v"(x[p]));
+            __m512d quotient = _mm512_div_pd(x[p], y);
+            __m512d root = _mm512_maskz_sqrt_pd(__mmask8(0xff), x[p]); // the form GCC 12 does not warn on
+            asm volatile("" : "+v"(quotient), "+v"(root));
+        }
+    }
+    return 8.0 * kPairs * double(iterations) / Seconds(start);
 }
 #endif
 
@@ -102,12 +118,14 @@ template <typename Run> double Best(Run run) {
 
 } // namespace
 
-double DivideSqrtTermsPerSecond(std::size_t iterations) {
-#ifdef KOVI_HAS_AVX2_KERNEL
-    if (CpuHasAvx2())
-        return DivideSqrtAvx2(iterations);
+double DivideSqrtTermsPerSecond(std::size_t lanes, std::size_t iterations) {
+#ifdef KOVI_HAS_X86_KERNELS
+    if (lanes == 8)
+        return CpuHasAvx512() ? DivideSqrtAvx512(iterations) : 0;
+    if (lanes == 4)
+        return CpuHasAvx2() ? DivideSqrtAvx2(iterations) : 0;
 #endif
-    return DivideSqrtScalar(iterations);
+    return lanes == 1 ? DivideSqrtScalar(iterations) : 0;
 }
 
 double StraightLoopTermsPerSecond(std::size_t n) {
@@ -127,7 +145,13 @@ double StraightLoopTermsPerSecond(std::size_t n) {
 }
 
 const MachineLimits& TheMachineLimits() {
-    static const MachineLimits limits{Best([] { return DivideSqrtTermsPerSecond(std::size_t(1) << 22); }),
-                                      Best([] { return StraightLoopTermsPerSecond(1000); })};
+    static const MachineLimits limits = [] {
+        auto probe = [](std::size_t lanes) {
+            return Best([lanes] { return DivideSqrtTermsPerSecond(lanes, std::size_t(1) << 22); });
+        };
+        MachineLimits measured{probe(4), probe(8), 0, Best([] { return StraightLoopTermsPerSecond(1000); })};
+        measured.divideSqrt = std::max({probe(1), measured.divideSqrt4, measured.divideSqrt8});
+        return measured;
+    }();
     return limits;
 }

@@ -2,6 +2,7 @@
 // worker threads, rebuilt when the thread count changes.
 #include "model/integration_settings.h"
 
+#include "model/processor_features.h"
 #include "model/worker_pool.h"
 
 #include <memory>
@@ -16,6 +17,30 @@ IntegrationPath& Path() {
 
 unsigned requestedThreads = 0;
 
+// The fast paths turned off by SetIntegrationPathOff, one bit per path.
+unsigned pathsOff = 0;
+
+unsigned Bit(IntegrationPath path) {
+    return 1u << unsigned(path);
+}
+
+bool ProcessorRuns(IntegrationPath path) {
+    switch (path) {
+#ifdef KOVI_HAS_X86_KERNELS
+    case IntegrationPath::Avx2:
+        return CpuHasAvx2();
+    case IntegrationPath::Avx512:
+        return CpuHasAvx512();
+#else
+    case IntegrationPath::Avx2:
+    case IntegrationPath::Avx512:
+        return false;
+#endif
+    default:
+        return true;
+    }
+}
+
 std::unique_ptr<CKWorkerPool>& Pool() {
     static std::unique_ptr<CKWorkerPool> pool;
     return pool;
@@ -24,18 +49,22 @@ std::unique_ptr<CKWorkerPool>& Pool() {
 } // namespace
 
 bool IsIntegrationPathAvailable(IntegrationPath path) {
-    if (path != IntegrationPath::Avx2)
-        return true;
-#ifdef KOVI_HAS_AVX2_KERNEL
-    return CpuHasAvx2();
-#else
-    return false;
-#endif
+    return ProcessorRuns(path) && (pathsOff & Bit(path)) == 0;
+}
+
+void SetIntegrationPathOff(IntegrationPath path, bool off) {
+    if (path == IntegrationPath::Plain || path == IntegrationPath::Scalar)
+        return;
+    pathsOff = off ? pathsOff | Bit(path) : pathsOff & ~Bit(path);
+    if (!IsIntegrationPathAvailable(Path()))
+        Path() = FastestIntegrationPath();
 }
 
 IntegrationPath FastestIntegrationPath() {
-    return IsIntegrationPathAvailable(IntegrationPath::Avx2) ? IntegrationPath::Avx2
-                                                             : IntegrationPath::Scalar;
+    for (IntegrationPath path : {IntegrationPath::Avx512, IntegrationPath::Avx2})
+        if (IsIntegrationPathAvailable(path))
+            return path;
+    return IntegrationPath::Scalar;
 }
 
 bool SetIntegrationPath(IntegrationPath path) {
@@ -53,9 +82,11 @@ RateKernel CurrentRateKernel() {
     switch (Path()) {
     case IntegrationPath::Plain:
         return nullptr;
-#ifdef KOVI_HAS_AVX2_KERNEL
+#ifdef KOVI_HAS_X86_KERNELS
     case IntegrationPath::Avx2:
         return EvaluateAvx2;
+    case IntegrationPath::Avx512:
+        return EvaluateAvx512;
 #endif
     default:
         return EvaluateScalar;

@@ -16,10 +16,16 @@ enum class IntegrationPath {
     Plain,  // the reference loops of integrator.cpp: the calling thread, the cubes matrix
     Scalar, // the fast evaluation one lane wide: threads, no count × count matrix
     Avx2,   // the fast evaluation four lanes wide, on a processor with AVX2
+    Avx512, // the fast evaluation eight lanes wide, on a processor with AVX-512F
 };
 
+// Whether the processor runs the path and it has not been turned off.
 bool IsIntegrationPathAvailable(IntegrationPath path);
-// Avx2 where the processor has it, otherwise Scalar: the path in force until SetIntegrationPath.
+// Turns a fast path off as if the processor lacked it, or on again where it has it: the tests run
+// each path the processor has through the choice below. Scalar and Plain stay available; a path
+// in force that is turned off gives way to the fastest one left.
+void SetIntegrationPathOff(IntegrationPath path, bool off);
+// The widest available path, Avx512, Avx2 or Scalar: the path in force until SetIntegrationPath.
 IntegrationPath FastestIntegrationPath();
 // Selects the path of every later evaluation; a path the processor cannot run is refused (false).
 bool SetIntegrationPath(IntegrationPath path);

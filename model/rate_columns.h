@@ -1,7 +1,8 @@
 // The velocity rates of the bodies computed from packed columns: the interface between the fast
 // integration (block_integrator.cpp), which keeps the working state in columns and hands ranges
 // of bodies to threads, and the kernels that do the arithmetic, one lane wide
-// (rate_kernel_scalar.cpp) or four lanes wide with AVX2 (rate_kernel_avx2.cpp).
+// (rate_kernel_scalar.cpp), four lanes wide with AVX2 (rate_kernel_avx2.cpp) or eight lanes wide
+// with AVX-512 (rate_kernel_avx512.cpp).
 //
 // For each body b the kernels compute, for every s in ascending order, the same IEEE operations as
 // the plain loops of integrator.cpp: dx = x_s − x_b (and so for y, z), d = sqrt((dx·dx + dy·dy) +
@@ -18,6 +19,8 @@
 // inputs stay in the processor's caches.
 #pragma once
 
+#include "model/processor_features.h"
+
 #include <cstddef>
 
 struct CKStateColumns;
@@ -25,7 +28,7 @@ struct CKStateColumns;
 // The kernels take ranges that start on a multiple of this many bodies and end on one or at the
 // count; the columns are padded to a whole number of it (the padding lanes are computed and never
 // read).
-constexpr std::size_t kRateBlock = 4;
+constexpr std::size_t kRateBlock = 8;
 
 // The inputs and outputs of the velocity rates (rate_lanes.h).
 struct CKRateColumns {
@@ -68,9 +71,9 @@ struct CKEvaluation {
 using RateKernel = void (*)(const CKEvaluation& evaluation, std::size_t first, std::size_t last);
 
 void EvaluateScalar(const CKEvaluation& evaluation, std::size_t first, std::size_t last);
-#if defined(__x86_64__) || defined(__i386__)
-#define KOVI_HAS_AVX2_KERNEL 1
-// Only on a processor with AVX2 (CpuHasAvx2).
+#ifdef KOVI_HAS_X86_KERNELS
+// Only where CpuHasAvx2 (processor_features.h).
 void EvaluateAvx2(const CKEvaluation& evaluation, std::size_t first, std::size_t last);
-bool CpuHasAvx2();
+// Only where CpuHasAvx512.
+void EvaluateAvx512(const CKEvaluation& evaluation, std::size_t first, std::size_t last);
 #endif

@@ -1,7 +1,7 @@
 // The AVX2 kernel of the fast integration, the velocity rates and the stage updates: four bodies in
 // the lanes of each register, two registers side by side for the rates. This unit alone is compiled
-// for AVX2 (the pragmas below), so the program still runs on any x86-64 processor; CpuHasAvx2 tells
-// the caller whether this kernel may be called.
+// for AVX2 (the pragmas below), so the program still runs on any x86-64 processor; CpuHasAvx2
+// (processor_features.h) tells the caller whether this kernel may be called.
 //
 // Only operations with one IEEE rounding each are used (add, subtract, multiply, divide, square
 // root, compare, and-not for the absolute value and for zeroing, blend), and no fused multiply-add:
@@ -9,7 +9,7 @@
 // the plain loops; floating-point exceptions stay masked.
 #include "model/rate_columns.h"
 
-#ifdef KOVI_HAS_AVX2_KERNEL
+#ifdef KOVI_HAS_X86_KERNELS
 
 // Before AVX2 is turned on: their inline functions are shared with the rest of the program.
 #include "model/state_columns.h"
@@ -100,10 +100,5 @@ void EvaluateAvx2(const CKEvaluation& evaluation, std::size_t first, std::size_t
 #else
 #pragma GCC pop_options
 #endif
-
-bool CpuHasAvx2() {
-    __builtin_cpu_init(); // in case this runs before the constructors that would have done it
-    return __builtin_cpu_supports("avx2");
-}
 
 #endif

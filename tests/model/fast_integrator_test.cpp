@@ -1,5 +1,7 @@
 // The fast paths against the plain loops: after several ticks every double of bodies, work and
-// rates, and the clock, must be the same bits, for any count and any number of threads. The lists
+// rates, and the clock, must be the same bits, for any count and any number of threads. Each
+// path the processor has is reached through the program's own choice, the wider ones turned off,
+// and the tests name the paths they ran. The lists
 // hold what the range check decides on: coincident bodies, pairs so close that the cube of their
 // distance underflows to 0, bodies on the limit, huge and negative masses whose terms overflow or
 // point the other way, massless bodies, and velocities out of range or on the limit.
@@ -15,6 +17,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iostream>
 #include <random>
 #include <sstream>
 
@@ -109,6 +112,8 @@ std::vector<double> TickedState(const CKBodyList& start, int ticks) {
 } // namespace
 
 TEST(FastIntegrator, MatchesThePlainLoopsBitForBitForEveryCountAndThreadCount) {
+    RecordProperty("paths", TestedPathsNote());
+    std::cout << "fast paths tested: " << TestedPathsNote() << "\n";
     constexpr int kTicks = 3; // the first one only sets the target: two move the bodies
     // Small counts fill a block partly or exactly; from 256 bodies the blocks go to the threads.
     const UINT counts[] = {1, 2, 3, 4, 5, 7, 8, 9, 13, 16, 17, 31, 64, 100, 255, 256, 257, 1001};
@@ -126,7 +131,7 @@ TEST(FastIntegrator, MatchesThePlainLoopsBitForBitForEveryCountAndThreadCount) {
             for (unsigned threads : threadCounts) {
                 SCOPED_TRACE(::testing::Message()
                              << PathName(path) << ", " << threads << " threads (0: all)");
-                ScopedIntegrationPath fast(path);
+                ScopedFastestPath fast(path);
                 ScopedIntegrationThreads pool(threads);
                 EXPECT_TRUE(SameBits(TickedState(start, kTicks), expected, n));
             }
@@ -147,7 +152,7 @@ TEST(FastIntegratorLarge, MatchesThePlainLoopsBitForBitForOneStepOfTheLargestCou
     }
     for (IntegrationPath path : AvailableFastPaths()) {
         SCOPED_TRACE(PathName(path));
-        ScopedIntegrationPath fast(path);
+        ScopedFastestPath fast(path);
         EXPECT_TRUE(SameBits(stepped(), expected, kMaxBodies));
     }
 }
@@ -195,7 +200,7 @@ TEST(FastIntegrator, MatchesThePlainLoopsWhereSingleCandidatesLeaveTheRange) {
         }
         for (IntegrationPath path : AvailableFastPaths()) {
             SCOPED_TRACE(PathName(path));
-            ScopedIntegrationPath fast(path);
+            ScopedFastestPath fast(path);
             EXPECT_TRUE(SameBits(TickedState(start, 3), expected, start.count));
         }
     }

@@ -1,6 +1,7 @@
 // Helpers for the tests that run the integrator on each of its paths: guards that select a path or
-// a thread count for one scope and restore the previous one, and the list of the paths this
-// processor runs, named for parameterised tests.
+// a thread count for one scope and restore the previous one, a guard that reaches a path through
+// the program's own choice by turning the wider ones off, and the list of the paths this processor
+// runs, named for parameterised tests.
 #pragma once
 
 #include "model/integration_settings.h"
@@ -41,6 +42,8 @@ inline const char* PathName(IntegrationPath path) {
         return "Scalar";
     case IntegrationPath::Avx2:
         return "Avx2";
+    case IntegrationPath::Avx512:
+        return "Avx512";
     }
     return "Unknown";
 }
@@ -50,10 +53,39 @@ inline void PrintTo(IntegrationPath path, std::ostream* os) {
     *os << PathName(path);
 }
 
-// The fast paths this processor runs (Scalar always, Avx2 where it has AVX2).
+// The fast paths from the narrowest to the widest.
+constexpr IntegrationPath kFastPaths[] = {IntegrationPath::Scalar, IntegrationPath::Avx2,
+                                          IntegrationPath::Avx512};
+
+// Turns off every fast path wider than `path` for one scope, so that the program's choice
+// (FastestIntegrationPath) falls on it, and checks that it does; restores the path in force.
+class ScopedFastestPath {
+public:
+    explicit ScopedFastestPath(IntegrationPath path) : previous(CurrentIntegrationPath()), fastest(path) {
+        for (IntegrationPath wider : kFastPaths)
+            if (wider > path)
+                SetIntegrationPathOff(wider, true);
+        EXPECT_EQ(FastestIntegrationPath(), path);
+        SetIntegrationPath(FastestIntegrationPath());
+    }
+    ~ScopedFastestPath() {
+        for (IntegrationPath wider : kFastPaths)
+            if (wider > fastest)
+                SetIntegrationPathOff(wider, false);
+        SetIntegrationPath(previous);
+    }
+    ScopedFastestPath(const ScopedFastestPath&) = delete;
+    ScopedFastestPath& operator=(const ScopedFastestPath&) = delete;
+
+private:
+    IntegrationPath previous;
+    IntegrationPath fastest;
+};
+
+// The fast paths this processor runs (Scalar always, Avx2 and Avx512 where it has them).
 inline std::vector<IntegrationPath> AvailableFastPaths() {
     std::vector<IntegrationPath> paths;
-    for (IntegrationPath path : {IntegrationPath::Scalar, IntegrationPath::Avx2})
+    for (IntegrationPath path : kFastPaths)
         if (IsIntegrationPathAvailable(path))
             paths.push_back(path);
     return paths;
@@ -65,6 +97,16 @@ inline std::vector<IntegrationPath> AvailablePaths() {
     for (IntegrationPath path : AvailableFastPaths())
         paths.push_back(path);
     return paths;
+}
+
+// "Scalar, Avx2 (Avx512 not on this processor)": which fast paths a test ran.
+inline std::string TestedPathsNote() {
+    std::string tested, missing;
+    for (IntegrationPath path : kFastPaths) {
+        std::string& list = IsIntegrationPathAvailable(path) ? tested : missing;
+        list += (list.empty() ? "" : ", ") + std::string(PathName(path));
+    }
+    return missing.empty() ? tested : tested + " (" + missing + " not on this processor)";
 }
 
 inline std::string ParamPathName(const ::testing::TestParamInfo<IntegrationPath>& info) {

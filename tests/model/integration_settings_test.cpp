@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 TEST(IntegrationSettings, TheFastestPathIsTheDefaultAndOnlyAvailablePathsAreTaken) {
     EXPECT_EQ(CurrentIntegrationPath(), FastestIntegrationPath());
     EXPECT_NE(FastestIntegrationPath(), IntegrationPath::Plain);
     EXPECT_NE(CurrentRateKernel(), nullptr);
-    for (IntegrationPath path : {IntegrationPath::Plain, IntegrationPath::Scalar, IntegrationPath::Avx2}) {
+    for (IntegrationPath path :
+         {IntegrationPath::Plain, IntegrationPath::Scalar, IntegrationPath::Avx2, IntegrationPath::Avx512}) {
         SCOPED_TRACE(PathName(path));
         const IntegrationPath before = CurrentIntegrationPath();
         const bool available = IsIntegrationPathAvailable(path);
@@ -21,6 +24,28 @@ TEST(IntegrationSettings, TheFastestPathIsTheDefaultAndOnlyAvailablePathsAreTake
         EXPECT_EQ(CurrentRateKernel() == nullptr, CurrentIntegrationPath() == IntegrationPath::Plain);
     }
     SetIntegrationPath(FastestIntegrationPath());
+}
+
+// Turning the wider paths off one at a time walks the choice down to Scalar, moving the path in
+// force with it; turning them on again brings the widest back.
+TEST(IntegrationSettings, TurningPathsOffFallsBackToTheNextWidest) {
+    const IntegrationPath widest = FastestIntegrationPath();
+    std::vector<IntegrationPath> chosen{widest};
+    for (IntegrationPath path : {IntegrationPath::Avx512, IntegrationPath::Avx2}) {
+        SetIntegrationPathOff(path, true);
+        EXPECT_FALSE(IsIntegrationPathAvailable(path));
+        EXPECT_FALSE(SetIntegrationPath(path));
+        EXPECT_EQ(CurrentIntegrationPath(), FastestIntegrationPath());
+        chosen.push_back(FastestIntegrationPath());
+    }
+    EXPECT_EQ(chosen.back(), IntegrationPath::Scalar);
+    EXPECT_TRUE(std::is_sorted(chosen.rbegin(), chosen.rend())) << "each choice is no wider than the last";
+    SetIntegrationPathOff(IntegrationPath::Scalar, true); // the one-lane path cannot be turned off
+    EXPECT_TRUE(IsIntegrationPathAvailable(IntegrationPath::Scalar));
+    for (IntegrationPath path : {IntegrationPath::Avx512, IntegrationPath::Avx2})
+        SetIntegrationPathOff(path, false);
+    EXPECT_EQ(FastestIntegrationPath(), widest);
+    SetIntegrationPath(widest);
 }
 
 TEST(IntegrationSettings, ThePoolHasTheThreadsAskedForAndEveryCoreByDefault) {
