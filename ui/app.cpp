@@ -71,7 +71,8 @@ BOOL CKApp::InitInstance(const CKAppOptions& options) {
     docTemplate->addToRecentFiles = [this](const std::string& path) { AddToRecentFiles(path); };
     docTemplate->documentsChanged = [this] { mainFrame->OnDocumentsChanged(); };
 
-    mainFrame = std::make_unique<CKMainFrame>(*this);
+    mainFrame = std::make_unique<CKMainFrame>(*this, *docTemplate,
+                                              [this](const std::string& path) { OpenFile(path); });
     if (!mainFrame->LoadFrame(res::IDR_MAINFRAME))
         return FALSE;
     mainFrame->ShowRecentFiles(recentFiles.Files());

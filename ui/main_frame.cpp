@@ -7,7 +7,6 @@
 #include "res/resource_ids.h"
 #include "res/strings.h"
 #include "res/toolbar.h"
-#include "ui/app.h"
 #include "ui/child_frame.h"
 #include "ui/recent_file_list.h"
 #include "ui/resource_pictures.h"
@@ -26,6 +25,8 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include <utility>
+
 namespace {
 
 constexpr UINT kIndicators[] = {
@@ -37,7 +38,9 @@ constexpr UINT kIndicators[] = {
 
 } // namespace
 
-CKMainFrame::CKMainFrame(CKApp& application) : app(application) {
+CKMainFrame::CKMainFrame(CCmdTarget& application, CMultiDocTemplate& openDocuments,
+                         std::function<void(const std::string& path)> openDroppedFile)
+    : app(application), documents(openDocuments), openFile(std::move(openDroppedFile)) {
     AfxSetMainWnd(this);
 }
 
@@ -125,7 +128,7 @@ void CKMainFrame::ShowRecentFiles(const std::vector<std::string>& files) {
 }
 
 void CKMainFrame::OnDocumentsChanged() {
-    SetMenu(app.DocTemplate().Documents().empty() ? mainMenu : documentMenu);
+    SetMenu(documents.Documents().empty() ? mainMenu : documentMenu);
     UpdateTitle();
     UpdateCommandUI();
 }

@@ -24,21 +24,25 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class CKApp;
 class CKChildFrame;
 class CKDocument;
 class CKStatusBar;
+class CMultiDocTemplate;
 class QMdiArea;
 class QToolBar;
 
 class CKMainFrame : public QMainWindow, public CMDIFrameWnd, public CCmdTarget {
     Q_OBJECT
 public:
-    explicit CKMainFrame(CKApp& app);
+    // app ends the command route; documents are the open documents, which the frame's menu follows
+    // and its close saves and closes; openFile opens a file dropped on the frame.
+    CKMainFrame(CCmdTarget& app, CMultiDocTemplate& documents,
+                std::function<void(const std::string& path)> openFile);
     ~CKMainFrame() override;
 
     // Builds the actions, both menus, the tool bar and the status bar from the tables of resource id
@@ -94,7 +98,9 @@ private:
 
     static const CommandEntry<CKMainFrame> kCommands[];
 
-    CKApp& app;
+    CCmdTarget& app;
+    CMultiDocTemplate& documents;
+    std::function<void(const std::string& path)> openFile;
     QMdiArea* mdiArea = nullptr;
     std::unique_ptr<CKCommandActions> actions;
     CKMenu mainMenu;

@@ -8,7 +8,6 @@
 #include "platform/qt/registry_store.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
-#include "ui/app.h"
 #include "ui/child_frame.h"
 #include "ui/registry_key.h"
 #include "ui/registry_names.h"
@@ -145,16 +144,15 @@ void CKMainFrame::closeEvent(QCloseEvent* event) {
     // unsaved changes.
     RegistryStore::Batch settings;
     SavePlacement();
-    const auto& documents = app.DocTemplate().Documents();
-    if (std::any_of(documents.begin(), documents.end(),
-                    [](const auto& document) { return document->IsModified(); }))
+    const auto& open = documents.Documents();
+    if (std::any_of(open.begin(), open.end(), [](const auto& document) { return document->IsModified(); }))
         settings.Commit();
-    if (!app.DocTemplate().SaveAllModified()) {
+    if (!documents.SaveAllModified()) {
         event->ignore();
         return;
     }
     const RegistryStore::Batch closing;
-    app.DocTemplate().CloseAllDocuments();
+    documents.CloseAllDocuments();
     QMainWindow::closeEvent(event);
 }
 
@@ -170,5 +168,5 @@ void CKMainFrame::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     activateWindow();
     for (const std::string& file : files)
-        app.OpenFile(file);
+        openFile(file);
 }
