@@ -3,13 +3,13 @@
 #include "app/batch_options.h"
 
 #include "display/screen.h"
-#include "document/draw_mode.h"
-#include "document/timer_settings.h"
 #include "model/body_system.h"
 #include "model/color_mode.h"
 #include "model/integration_settings.h"
 #include "model/random_bodies.h"
 #include "platform/core/option_table.h"
+#include "simulation/draw_mode.h"
+#include "simulation/timer_settings.h"
 
 #include <algorithm>
 #include <cctype>

@@ -7,15 +7,15 @@
 #include "app/batch_report.h"
 #include "app/batch_settings.h"
 #include "app/batch_views.h"
-#include "document/simulation.h"
-#include "document/simulation_files.h"
-#include "document/world_fit.h"
 #include "model/energy_check.h"
 #include "model/integration_settings.h"
 #include "model/random.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/file.h"
 #include "platform/core/system.h"
+#include "simulation/simulation.h"
+#include "simulation/simulation_files.h"
+#include "simulation/world_fit.h"
 
 #include <cerrno>
 #include <charconv>

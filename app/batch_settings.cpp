@@ -2,9 +2,9 @@
 #include "app/batch_settings.h"
 
 #include "app/batch_options.h"
-#include "document/random_objects.h"
-#include "document/settings_commands.h"
-#include "document/simulation.h"
+#include "simulation/random_objects.h"
+#include "simulation/settings_commands.h"
+#include "simulation/simulation.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The off-screen views of a batch run, their picture and the names of the frames.
 #include "app/batch_views.h"
 
-#include "document/simulation.h"
 #include "platform/core/device_context.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/file.h"
 #include "platform/core/png_writer.h"
+#include "simulation/simulation.h"
 
 #include <cstdio>
 

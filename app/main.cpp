@@ -11,9 +11,9 @@
 
 #ifdef KOVI_WITH_GUI
 #include "app/window_signals.h"
-#include "ui/app_options.h"
-#include "ui/app_run.h"
-#include "ui/window_system.h"
+#include "ui/app/app_options.h"
+#include "ui/app/app_run.h"
+#include "ui/app/window_system.h"
 
 #include <QApplication>
 #endif

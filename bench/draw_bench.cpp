@@ -1,8 +1,8 @@
 // One drawing pass of the run (DrawFrame into both views) for several body counts and view sizes.
 // A pass should cost in proportion to the bodies, not to the pixels of the views.
-#include "document/simulation.h"
 #include "model/random.h"
 #include "platform/core/offscreen_window.h"
+#include "simulation/simulation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,13 +9,13 @@
 // fraction of a straightforward double loop on one core (machine_limits.h), both measured in the
 // same run. Times are wall-clock, as the threads work
 // while the main thread waits.
-#include "document/random_objects.h"
-#include "document/simulation.h"
 #include "machine_limits.h"
 #include "model/body_list.h"
 #include "model/integration_settings.h"
 #include "model/random.h"
 #include "model/worker_pool.h"
+#include "simulation/random_objects.h"
+#include "simulation/simulation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // The table of the example documents and the files they are saved as.
 #include "examples/example_documents.h"
 
-#include "document/simulation.h"
-#include "document/simulation_files.h"
 #include "platform/core/system.h"
+#include "simulation/simulation.h"
+#include "simulation/simulation_files.h"
 
 namespace {
 

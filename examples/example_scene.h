@@ -7,9 +7,9 @@
 // do not depend on the mathematical library of the machine that makes them.
 #pragma once
 
-#include "document/simulation.h"
 #include "model/vector.h"
 #include "platform/core/types.h"
+#include "simulation/simulation.h"
 
 #include <cstdint>
 #include <vector>

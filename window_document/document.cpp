@@ -1,12 +1,12 @@
 // CKDocument: lifecycle, serialization, the run's timer messages and the painting of the views.
 #include "window_document/document.h"
 
-#include "document/run_loop.h"
-#include "document/tick_thread.h"
 #include "platform/core/archive.h"
 #include "platform/qt/frame_window.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/view.h"
+#include "simulation/run_loop.h"
+#include "simulation/tick_thread.h"
 #include "window_document/tick_mailbox.h"
 
 #include <new>

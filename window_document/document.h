@@ -12,9 +12,9 @@
 // the settings (through document_settings.h) when it is constructed and stores it there when destroyed.
 #pragma once
 
-#include "document/simulation.h"
-#include "document/threaded_run.h"
 #include "platform/qt/document.h"
+#include "simulation/simulation.h"
+#include "simulation/threaded_run.h"
 
 #include <QObject>
 

@@ -2,11 +2,11 @@
 // dialogs. Every command that changes what the views show ends with a repaint of all views.
 #include "window_document/document.h"
 
-#include "document/random_objects.h"
-#include "document/run_loop.h"
-#include "document/settings_commands.h"
 #include "platform/qt/frame_window.h"
 #include "res/resource_ids.h"
+#include "simulation/random_objects.h"
+#include "simulation/run_loop.h"
+#include "simulation/settings_commands.h"
 #include "window_document/document_dialogs.h"
 #include "window_document/run_commands.h"
 

@@ -3,12 +3,12 @@
 // the settings.
 #include "window_document/document.h"
 
-#include "document/simulation_files.h"
 #include "model/text_file.h"
 #include "platform/core/exceptions.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/wait_cursor.h"
+#include "simulation/simulation_files.h"
 #include "window_document/document_settings.h"
 
 namespace {

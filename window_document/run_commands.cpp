@@ -1,8 +1,8 @@
 // The command rules of a run, and whether a command is enabled now.
 #include "window_document/run_commands.h"
 
-#include "document/simulation.h"
 #include "res/resource_ids.h"
+#include "simulation/simulation.h"
 
 RunRule RunRuleOf(UINT commandId) {
     switch (commandId) {

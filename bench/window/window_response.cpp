@@ -17,11 +17,11 @@
 // Usage: window_response [--bodies N] [--threads T] [--rounds R] [--seconds S]
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
-#include "ui/app_run.h"
-#include "ui/child_frame.h"
-#include "ui/main_frame.h"
-#include "ui/view.h"
-#include "ui/window_system.h"
+#include "ui/app/app_run.h"
+#include "ui/app/window_system.h"
+#include "ui/frames/child_frame.h"
+#include "ui/frames/main_frame.h"
+#include "ui/views/view.h"
 #include "window_document/document.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "app/batch_options.h"
 
 #include "display/screen.h"
-#include "document/draw_mode.h"
+#include "simulation/draw_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The batch mode's settings and outputs end to end: the report of the conserved quantities, the frames
 // of --every, the fitted world, the settings the options give the document, the size of a picture, and
 // bad values that leave nothing behind.
-#include "document/simulation.h"
-#include "document/simulation_files.h"
+#include "simulation/simulation.h"
+#include "simulation/simulation_files.h"
 #include "tests/app/batch_fixture.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The batch mode end to end: the built program, its files and its exit status.
 #include "display/composed_picture.h"
-#include "document/simulation.h"
-#include "document/simulation_files.h"
+#include "simulation/simulation.h"
+#include "simulation/simulation_files.h"
 #include "tests/app/batch_fixture.h"
 
 #include <fstream>

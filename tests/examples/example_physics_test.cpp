@@ -1,9 +1,9 @@
 // The physics of the example documents as they are shipped: each is opened as the program opens it
 // (so with G 1 and unit time 0.5) and advanced by the program's own integrator.
-#include "document/simulation.h"
-#include "document/simulation_files.h"
 #include "examples/example_documents.h"
 #include "platform/core/system.h"
+#include "simulation/simulation.h"
+#include "simulation/simulation_files.h"
 
 #include <gtest/gtest.h>
 

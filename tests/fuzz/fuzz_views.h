@@ -3,11 +3,11 @@
 // integrator. Large lists get no ticks, to keep each input fast.
 #pragma once
 
-#include "document/simulation.h"
-#include "document/simulation_files.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/core/offscreen_window.h"
+#include "simulation/simulation.h"
+#include "simulation/simulation_files.h"
 
 #include <memory>
 

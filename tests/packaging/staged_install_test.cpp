@@ -6,7 +6,7 @@
 // install_check.cmake, which stages the install and builds its mime database.
 #include "res/icons.h"
 #include "res/resource_ids.h"
-#include "ui/window_system.h"
+#include "ui/app/window_system.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,10 +1,10 @@
 // Which commands a run leaves enabled, on a simulation started on a fake frame window.
 #include "window_document/run_commands.h"
 
-#include "document/run_loop.h"
-#include "document/simulation.h"
 #include "res/resource_ids.h"
-#include "tests/document/fake_window.h"
+#include "simulation/run_loop.h"
+#include "simulation/simulation.h"
+#include "tests/simulation/fake_window.h"
 
 #include <gtest/gtest.h>
 

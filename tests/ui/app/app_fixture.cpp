@@ -1,10 +1,10 @@
 // The application fixture.
 #include "tests/ui/app/app_fixture.h"
 
-#include "document/tick_thread.h"
 #include "platform/core/device_context.h"
 #include "platform/qt/doc_template.h"
 #include "res/resource_ids.h"
+#include "simulation/tick_thread.h"
 
 #include <QAction>
 #include <QCoreApplication>

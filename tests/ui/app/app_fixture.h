@@ -6,11 +6,11 @@
 #include "platform/qt/file_dialog.h"
 #include "tests/platform/qt/support/recorders.h"
 #include "tests/platform/qt/support/registry_sandbox.h"
-#include "ui/app.h"
-#include "ui/app_options.h"
-#include "ui/child_frame.h"
-#include "ui/main_frame.h"
-#include "ui/view.h"
+#include "ui/app/app.h"
+#include "ui/app/app_options.h"
+#include "ui/frames/child_frame.h"
+#include "ui/frames/main_frame.h"
+#include "ui/views/view.h"
 #include "window_document/document.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The --dump-dialog option on the command line: a dialog template id from 200 to 206, only with the
 // folder of --dump-views and never with --start (a run disables the settings commands). What the option
 // writes is checked on a real X server by the end-to-end test.
-#include "ui/app_options.h"
+#include "ui/app/app_options.h"
 
 #include <gtest/gtest.h>
 

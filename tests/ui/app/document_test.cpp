@@ -8,8 +8,8 @@
 #include "platform/qt/doc_template.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
-#include "ui/registry_key.h"
-#include "ui/registry_names.h"
+#include "ui/settings/registry_key.h"
+#include "ui/settings/registry_names.h"
 #include "window_document/document_dialogs.h"
 
 #include <QDir>

@@ -3,14 +3,14 @@
 // interrupted by pauses, view commands and dialogs, which must be the batch mode's.
 #include "tests/ui/app/app_fixture.h"
 
-#include "document/random_objects.h"
-#include "document/simulation_files.h"
-#include "document/tick_thread.h"
 #include "model/integration_settings.h"
 #include "model/random.h"
 #include "platform/qt/window_timers.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
+#include "simulation/random_objects.h"
+#include "simulation/simulation_files.h"
+#include "simulation/tick_thread.h"
 #include "tests/model/allocation_failure.h"
 #include "tests/support/archive_bytes.h"
 

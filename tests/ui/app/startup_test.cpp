@@ -7,8 +7,8 @@
 #include "platform/qt/window_placement.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
-#include "ui/instance_channel.h"
-#include "ui/system_values.h"
+#include "ui/app/instance_channel.h"
+#include "ui/app/system_values.h"
 
 #include <QApplication>
 #include <QDropEvent>

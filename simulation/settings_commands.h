@@ -1,0 +1,28 @@
+// The settings that the document's commands take from their dialogs, read from and applied to a
+// simulation in one place: the window's commands hand them to the dialogs and apply what comes back,
+// and the batch mode applies its options through the same functions, so both reach the same states.
+#pragma once
+
+#include "platform/core/types.h"
+#include "simulation/draw_mode.h"
+
+#include <vector>
+
+class CKSimulation;
+
+// The drawing mode as the dialog shows it (the fixed index read through EffectiveFixedIndex).
+CKDrawMode DrawModeOf(const CKSimulation& simulation);
+// Trails in both views, the centre-of-mass marker and the fixed display.
+void ApplyDrawMode(CKSimulation& simulation, const CKDrawMode& mode);
+
+// The colours of the colour dialog: one per body, the background and the centre-of-mass marker's.
+struct CKColorSettings {
+    std::vector<COLORREF> bodies;
+    COLORREF background = 0;
+    COLORREF centre = 0;
+};
+
+// The colours of the left view's table (both tables hold the same colours).
+CKColorSettings ColorsOf(const CKSimulation& simulation);
+// The colours into both views' tables; `bodies` holds one colour per body.
+void ApplyColors(CKSimulation& simulation, const CKColorSettings& colors);

@@ -1,0 +1,215 @@
+// CKSimulation: installing bodies, its files in both forms, the projection, the drawing and the ticks.
+#include "simulation/simulation.h"
+
+#include "model/text_cursor.h"
+#include "platform/core/archive.h"
+#include "platform/core/device_context.h"
+#include "platform/core/window.h"
+
+CKSimulation::CKSimulation()
+    : current(kDefaultBodyCount), initial(kDefaultBodyCount), leftColors(kDefaultBodyCount + 1),
+      rightColors(kDefaultBodyCount + 1) {}
+
+struct CKSimulation::Installation {
+    CKBodyList initial;
+    CKBodyList current;
+    CKColorTable leftColors;
+    CKColorTable rightColors;
+
+    // Both tables get one marker per body and one for the centre of mass.
+    void FitTables() {
+        const UINT markers = current.count + 1;
+        if (leftColors.count != markers)
+            leftColors.SetCount(markers);
+        if (rightColors.count != markers)
+            rightColors.SetCount(markers);
+    }
+};
+
+CKSimulation::Installation CKSimulation::Prepare(const CKBodyList& list) const {
+    // The same assignments as made in place (initial = list, current = initial), on copies.
+    Installation next{initial, current, leftColors, rightColors};
+    if (&list != &initial)
+        next.initial = list;
+    next.current = next.initial;
+    next.current.ResetRun();
+    next.initial.ResetRun();
+    next.FitTables();
+    return next;
+}
+
+void CKSimulation::Commit(Installation& next) noexcept {
+    initial.Swap(next.initial);
+    current.Swap(next.current);
+    leftColors.Swap(next.leftColors);
+    rightColors.Swap(next.rightColors);
+    ++bodiesGeneration;
+}
+
+void CKSimulation::SetBodies(const CKBodyList& list) {
+    Installation next = Prepare(list);
+    Commit(next);
+}
+
+std::int32_t CKSimulation::EffectiveFixedIndex() const {
+    return ::EffectiveFixedIndex(fixedIndex, current.count);
+}
+
+std::optional<CKVector3> CKSimulation::ReferencePoint() const {
+    return ::ReferencePoint(fixedIndex, current);
+}
+
+void CKSimulation::Install(const CKBodyList& bodies, const CKColorTable& colors, const CKScreen& readScreen,
+                           const CKTimerSettings& readTimer, BYTE centerFlag, std::int32_t fixed) {
+    Installation next = Prepare(bodies);
+    next.rightColors = colors;
+    next.leftColors = next.rightColors;
+    // A loaded colour table need not match the loaded bodies; the drawing indexes markers 0 ... n.
+    next.FitTables();
+    Commit(next);
+    screen = readScreen;
+    timer = readTimer;
+    drawCenterOfMass = centerFlag != 0 ? 1 : 0;
+    fixedIndex = fixed;
+    // Loaded timer values that would stop the drawing or divide by zero are brought into range.
+    timer.MakeSafe();
+}
+
+void CKSimulation::Store(CArchive& archive) const {
+    CKValue::Store(archive);
+    current.Store(archive);
+    screen.Store(archive);
+    timer.Store(archive);
+    leftColors.Store(archive);
+    archive << std::uint8_t(drawCenterOfMass != 0 ? 1 : 0);
+    archive << EffectiveFixedIndex();
+}
+
+void CKSimulation::Load(CArchive& archive) {
+    CKValue::Load(archive);
+    CKBodyList bodies(kDefaultBodyCount);
+    CKColorTable colors(0);
+    CKScreen readScreen = screen;
+    CKTimerSettings readTimer = timer;
+    bodies.Load(archive);
+    readScreen.Load(archive);
+    readTimer.Load(archive);
+    colors.Load(archive);
+    std::uint8_t centerFlag = 0;
+    std::int32_t fixed = 0;
+    archive >> centerFlag >> fixed;
+    Install(bodies, colors, readScreen, readTimer, centerFlag, fixed);
+}
+
+void CKSimulation::WriteText(CKTextWriter& writer) const {
+    CKValue::WriteText(writer);
+    {
+        CKTextWriter child = writer.Child("ｵﾌﾞｼﾞｪｸﾄ");
+        current.WriteText(child);
+    }
+    {
+        CKTextWriter child = writer.Child("ｽｸﾘｰﾝ");
+        screen.WriteText(child);
+    }
+    {
+        CKTextWriter child = writer.Child("ﾀｲﾏｰ");
+        timer.WriteText(child);
+    }
+    {
+        CKTextWriter child = writer.Child("描画");
+        leftColors.WriteText(child);
+    }
+    writer.Child("重心").WriteBool(drawCenterOfMass);
+    writer.Child("固定").WriteUnsigned(std::uint32_t(EffectiveFixedIndex()));
+}
+
+void CKSimulation::ReadText(CKTextReader& reader) {
+    CKValue::ReadText(reader);
+    CKBodyList bodies(kDefaultBodyCount);
+    CKColorTable colors(0);
+    CKScreen readScreen = screen;
+    CKTimerSettings readTimer = timer;
+    bodies.ReadText(reader);
+    readScreen.ReadText(reader);
+    readTimer.ReadText(reader);
+    colors.ReadText(reader);
+    const BOOL centerFlag = reader.ReadBool();
+    const std::int32_t fixed = reader.ReadLong();
+    Install(bodies, colors, readScreen, readTimer, centerFlag ? 1 : 0, fixed);
+}
+
+CKVector2 CKSimulation::ProjectBody(const CKVector3& position, const std::optional<CKVector3>& reference,
+                                    Eye eye) const {
+    return screen.Project(reference ? position - *reference : position, eye);
+}
+
+template <typename Mark>
+void CKSimulation::DrawMarkers(CKColorTable& table, const std::optional<CKVector3>& reference, Eye eye,
+                               Mark mark) {
+    const UINT n = current.count;
+    for (UINT i = 0; i < n; ++i)
+        mark(table.markers[i], ProjectBody(current.bodies[i].position, reference, eye), table.background);
+    if (drawCenterOfMass)
+        mark(table.markers[n], ProjectBody(current.CentreOfMass(), reference, eye), table.background);
+}
+
+void CKSimulation::DrawAll(CDC& dc, Eye eye) {
+    const auto reference = ReferencePoint();
+    CKColorTable& table = eye == Eye::Left ? leftColors : rightColors;
+    DrawMarkers(table, reference, eye, [&dc](CKMarker& marker, const CKVector2& p, COLORREF background) {
+        marker.Plot(dc, p, background);
+    });
+}
+
+void CKSimulation::DrawFrame(CWnd* left, CWnd* right) {
+    const auto reference = ReferencePoint();
+    const struct {
+        CWnd* view;
+        Eye eye;
+        CKColorTable& table;
+    } passes[] = {{left, Eye::Left, leftColors}, {right, Eye::Right, rightColors}};
+    for (const auto& pass : passes) {
+        if (pass.view == nullptr || !pass.view->IsWindow())
+            continue;
+        CDC* dc = pass.view->GetDC();
+        if (dc == nullptr)
+            continue;
+        DrawMarkers(pass.table, reference, pass.eye,
+                    [dc](CKMarker& marker, const CKVector2& p, COLORREF background) {
+                        marker.MoveTo(*dc, p, background);
+                    });
+        pass.view->ReleaseDC(dc);
+    }
+}
+
+void CKSimulation::Tick(CWnd* left, CWnd* right) {
+    if (busy)
+        return;
+    // Cleared however the tick ends: an integrator that throws (no memory) must not block later ticks.
+    struct BusyScope {
+        BOOL& flag;
+        explicit BusyScope(BOOL& f) : flag(f) { flag = TRUE; }
+        ~BusyScope() { flag = FALSE; }
+    } scope(busy);
+    current.Tick();
+    CountAndDraw(left, right);
+}
+
+void CKSimulation::CountAndDraw(CWnd* left, CWnd* right) {
+    if (timer.CountTick())
+        DrawFrame(left, right);
+}
+
+std::shared_ptr<CKTickJob> CKSimulation::BeginTick() const {
+    return std::make_shared<CKTickJob>(current, bodiesGeneration);
+}
+
+BOOL CKSimulation::FinishTick(CKTickJob& job, CWnd* left, CWnd* right) {
+    if (job.generation != bodiesGeneration)
+        return FALSE;
+    if (job.failure)
+        std::rethrow_exception(job.failure);
+    current.Swap(job.bodies);
+    CountAndDraw(left, right);
+    return TRUE;
+}

@@ -1,0 +1,100 @@
+// CKSimulation: the model of one document. It holds the current bodies (advanced by the run, drawn,
+// saved and exported) and the initial bodies (restored by reset), the screen through which both views
+// look, the timer settings, one colour table per view and the drawing mode. It reads and writes the
+// document file (.Kvi) and the text data file, advances the run one timer message at a time and draws
+// the bodies into the two views, fully (a repaint) or incrementally (a drawing pass of the run).
+//
+// A timer message can also be handled in two halves, so that its integration runs on another thread:
+// BeginTick copies the current bodies into a job, the job is computed elsewhere, and FinishTick puts
+// the result in place and draws. Every installation of bodies (SetBodies, a load, an import) starts a
+// new generation, so a job begun before one is recognised and dropped.
+//
+// Invariant after every installation, load and import: `current` and `initial` hold the same number
+// of bodies n, and both colour tables hold n + 1 markers (the last for the centre of mass).
+#pragma once
+
+#include "display/screen.h"
+#include "model/body_list.h"
+#include "simulation/color_table.h"
+#include "simulation/draw_mode.h"
+#include "simulation/tick_job.h"
+#include "simulation/timer_settings.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class CDC;
+class CWnd;
+
+class CKSimulation final : public CKValue {
+public:
+    static constexpr UINT kDefaultBodyCount = 2;
+
+    CKSimulation();
+    CKSimulation(const CKSimulation&) = delete;
+    CKSimulation& operator=(const CKSimulation&) = delete;
+
+    void ReadText(CKTextReader& reader) override;
+    void Load(CArchive& archive) override;
+    void WriteText(CKTextWriter& writer) const override;
+    void Store(CArchive& archive) const override;
+
+    // Installs a copy of `list` as the initial and the current bodies, with both clocks at zero, and
+    // sizes the colour tables to match. All or nothing: when memory runs out (std::bad_alloc) the
+    // simulation is left as it was.
+    void SetBodies(const CKBodyList& list);
+
+    std::int32_t EffectiveFixedIndex() const;
+    std::optional<CKVector3> ReferencePoint() const;
+
+    // A position, reduced by the reference point when there is one, projected for the eye.
+    CKVector2 ProjectBody(const CKVector3& position, const std::optional<CKVector3>& reference,
+                          Eye eye) const;
+
+    // Redraws one view after its background was erased: one dot per marker.
+    void DrawAll(CDC& dc, Eye eye);
+    // One drawing pass of the run into both views (either may be null), the left view first.
+    void DrawFrame(CWnd* left, CWnd* right);
+    // One timer message: an integrator tick, and a drawing pass on every `ticks`-th message.
+    void Tick(CWnd* left, CWnd* right);
+
+    // The integration of a timer message on a copy of the current bodies; std::bad_alloc when the
+    // copy cannot be had. `busy` is the caller's to set while the job is out.
+    std::shared_ptr<CKTickJob> BeginTick() const;
+    // The rest of the timer message once the job is computed: its bodies become the current ones,
+    // the message is counted and, on every `ticks`-th, drawn. A job that failed rethrows its failure
+    // and a job of an earlier generation is dropped (FALSE); either way nothing changes.
+    BOOL FinishTick(CKTickJob& job, CWnd* left, CWnd* right);
+    // Changes with every installation of bodies.
+    std::uint64_t BodiesGeneration() const { return bodiesGeneration; }
+
+    CKBodyList current;
+    CKBodyList initial;
+    CKScreen screen;
+    CKTimerSettings timer;
+    CKColorTable leftColors;
+    CKColorTable rightColors;
+    BOOL drawCenterOfMass = FALSE;
+    std::int32_t fixedIndex = FixNone;
+    BOOL busy = FALSE;
+
+private:
+    // The bodies and colour tables of an installation, prepared aside so that putting them in place
+    // cannot fail.
+    struct Installation;
+    Installation Prepare(const CKBodyList& list) const;
+    void Commit(Installation& installation) noexcept;
+    // The rest of a timer message after its integrator tick.
+    void CountAndDraw(CWnd* left, CWnd* right);
+
+    // Draws the markers of one table for one eye: Plot for a repaint, MoveTo for a pass of the run.
+    template <typename Mark>
+    void DrawMarkers(CKColorTable& table, const std::optional<CKVector3>& reference, Eye eye, Mark mark);
+    // Puts in place what a load or an import read into copies of its own, so that one that fails
+    // part way (a file cut short, invalid data) leaves the simulation as it was.
+    void Install(const CKBodyList& bodies, const CKColorTable& colors, const CKScreen& readScreen,
+                 const CKTimerSettings& readTimer, BYTE centerFlag, std::int32_t fixed);
+
+    std::uint64_t bodiesGeneration = 0;
+};

@@ -1,0 +1,44 @@
+// The threaded run: launching, applying and keeping the ticks.
+#include "simulation/threaded_run.h"
+
+#include "simulation/simulation.h"
+
+#include <utility>
+
+CKThreadedRun::CKThreadedRun(CKSimulation& ticked, Launcher launcher)
+    : simulation(ticked), launch(std::move(launcher)) {}
+
+void CKThreadedRun::OnTimerMessage(CWnd* left, CWnd* right) {
+    if (simulation.busy) {
+        messageWaiting = true;
+        return;
+    }
+    if (const std::shared_ptr<CKTickJob> job = std::exchange(kept, nullptr))
+        if (simulation.FinishTick(*job, left, right))
+            return;
+    Launch();
+}
+
+void CKThreadedRun::OnComputed(const std::shared_ptr<CKTickJob>& job, CWnd* left, CWnd* right) {
+    simulation.busy = FALSE;
+    const bool waiting = std::exchange(messageWaiting, false);
+    if (!simulation.timer.IsRunning()) {
+        if (!job->failure && job->generation == simulation.BodiesGeneration())
+            kept = job;
+        return;
+    }
+    simulation.FinishTick(*job, left, right);
+    if (waiting)
+        Launch();
+}
+
+void CKThreadedRun::Launch() {
+    std::shared_ptr<CKTickJob> job = simulation.BeginTick();
+    simulation.busy = TRUE;
+    try {
+        launch(std::move(job));
+    } catch (...) {
+        simulation.busy = FALSE;
+        throw;
+    }
+}

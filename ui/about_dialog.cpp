@@ -1,9 +1,0 @@
-// CKAboutDialog: the template laid out, nothing else.
-#include "ui/about_dialog.h"
-
-#include "res/dialog_templates.h"
-#include "ui/dialog_layout.h"
-
-CKAboutDialog::CKAboutDialog(QWidget* parent) : CKDialog(res::kAboutDialog.id, parent) {
-    LayOutDialog(*this, res::kAboutDialog);
-}

@@ -1,0 +1,60 @@
+// CKApp's commands: new, open, the recent files, about and exit.
+#include "ui/app/app.h"
+
+#include "platform/qt/doc_template.h"
+#include "platform/qt/file_dialog.h"
+#include "res/framework_ids.h"
+#include "ui/frames/main_frame.h"
+
+using namespace res;
+
+const CommandEntry<CKApp> CKApp::kCommands[] = {
+    {ID_FILE_NEW, ID_FILE_NEW, &CKApp::OnFileNew, nullptr},
+    {ID_FILE_OPEN, ID_FILE_OPEN, &CKApp::OnFileOpen, nullptr},
+    {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + CKRecentFileList::kSize - 1, &CKApp::OnOpenRecentFile,
+     &CKApp::OnUpdateRecentFile},
+    {ID_APP_ABOUT, ID_APP_ABOUT, &CKApp::OnAppAbout, nullptr},
+    {ID_APP_EXIT, ID_APP_EXIT, &CKApp::OnAppExit, nullptr},
+};
+
+BOOL CKApp::OnCmdMsg(UINT id, CmdCall call, CCmdUI* ui) {
+    return DispatchCommand<CKApp>(*this, kCommands, id, call, ui);
+}
+
+void CKApp::OnFileNew(UINT) {
+    docTemplate->OpenDocumentFile({});
+}
+
+void CKApp::OnFileOpen(UINT) {
+    FileDialogRequest request;
+    request.open = true;
+    request.title = "開く";
+    request.filter = docTemplate->FileFilter();
+    request.defaultExtension = docTemplate->DefaultExtension();
+    if (const auto path = DoFileDialog(request, mainFrame.get()))
+        OpenDocumentFile(*path);
+}
+
+void CKApp::OnOpenRecentFile(UINT id) {
+    const std::size_t index = id - ID_FILE_MRU_FILE1;
+    if (index >= recentFiles.Files().size())
+        return;
+    const std::string path = recentFiles.Files()[index]; // opening reorders the list
+    if (!OpenDocumentFile(path)) {
+        recentFiles.Remove(index);
+        mainFrame->ShowRecentFiles(recentFiles.Files());
+    }
+}
+
+void CKApp::OnUpdateRecentFile(CCmdUI& ui) {
+    ui.Enable(ui.id - ID_FILE_MRU_FILE1 < recentFiles.Files().size());
+}
+
+void CKApp::OnAppAbout(UINT) {
+    if (AboutDialog())
+        AboutDialog()(mainFrame.get());
+}
+
+void CKApp::OnAppExit(UINT) {
+    mainFrame->close();
+}

@@ -1,0 +1,103 @@
+// Writing a dialog's pixels for screenshots and the end-to-end test.
+#include "ui/app/dialog_dump.h"
+
+#include "platform/qt/dialog.h"
+#include "res/framework_ids.h"
+#include "res/resource_ids.h"
+#include "ui/app/view_dump.h"
+#include "ui/frames/main_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+using namespace res;
+
+struct DialogCommand {
+    UINT dialog;
+    UINT command;
+};
+
+// The command that opens each dialog.
+constexpr DialogCommand kDialogCommands[] = {
+    {IDD_ABOUTBOX, ID_APP_ABOUT},
+    {IDD_OBJECTS, ID_SETTINGS_OBJECTS},
+    {IDD_SCREEN, ID_SETTINGS_SCREEN},
+    {IDD_TIMER, ID_SETTINGS_TIMER},
+    {IDD_COLORS, ID_SETTINGS_COLORS},
+    {IDD_DRAW_MODE, ID_SETTINGS_DRAW_MODE},
+    {IDD_RANDOM_OBJECTS, ID_SETTINGS_RANDOM_OBJECTS},
+};
+
+constexpr int kPollMilliseconds = 20;
+// Time for the dialog's first paint to reach the screen.
+constexpr int kSettleMilliseconds = 200;
+
+UINT CommandOpening(UINT dialogId) {
+    for (const DialogCommand& entry : kDialogCommands)
+        if (entry.dialog == dialogId)
+            return entry.command;
+    return 0;
+}
+
+// The modal dialog or message box, once it is on the screen.
+QDialog* ShownModalDialog() {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    const QWindow* window = dialog ? dialog->windowHandle() : nullptr;
+    return window && window->isExposed() ? dialog : nullptr;
+}
+
+bool IsTheDialog(const QDialog& dialog, UINT dialogId) {
+    const auto* built = qobject_cast<const CDialog*>(&dialog);
+    return built && built->TemplateId() == dialogId;
+}
+
+bool Write(const QImage& image, const QString& path) {
+    if (!image.isNull() && image.save(path, "PNG"))
+        return true;
+    std::fprintf(stderr, "kovi: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool WritePictures(QDialog& dialog, CKMainFrame& frame, UINT dialogId, const QString& directory) {
+    const QString path = QString("%1/dialog-%2").arg(directory).arg(dialogId);
+    return Write(GrabFromScreen(dialog), path + ".png") && Write(GrabFromScreen(frame), path + "-window.png");
+}
+
+} // namespace
+
+bool DumpDialog(CKMainFrame& frame, UINT dialogId, const QString& directory) {
+    QAction* action = frame.Action(CommandOpening(dialogId));
+    if (!action || !action->isEnabled()) {
+        std::fprintf(stderr, "kovi: the command that opens dialog %u is not enabled\n", dialogId);
+        return false;
+    }
+    bool shown = false;
+    bool written = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        const QPointer<QDialog> dialog = ShownModalDialog();
+        if (!dialog)
+            return;
+        poll.stop();
+        shown = IsTheDialog(*dialog, dialogId);
+        // Another dialog or a message box is closed at once, so that the program still ends.
+        QTimer::singleShot(shown ? kSettleMilliseconds : 0, dialog, [&, dialog] {
+            if (shown)
+                written = WritePictures(*dialog, frame, dialogId, directory);
+            dialog->reject(); // as Escape does
+        });
+    });
+    poll.start(kPollMilliseconds);
+    action->trigger(); // runs the dialog modally: returns once it has closed
+    if (!shown)
+        std::fprintf(stderr, "kovi: the command did not open dialog %u\n", dialogId);
+    return written;
+}

@@ -1,0 +1,71 @@
+// The window program's connection to the display, with Qt's start-up messages held back.
+#include "ui/app/window_system.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
+std::vector<HeldMessage>& Held() {
+    static std::vector<HeldMessage> held;
+    return held;
+}
+
+void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "kovi: %s\n", NoDisplayMessage().c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    Held().push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+void PassOn(QtMessageHandler handler) {
+    for (const HeldMessage& message : Held()) {
+        const QMessageLogContext context(message.file.constData(), message.line, message.function.constData(),
+                                         message.category.constData());
+        handler(message.type, context, message.text);
+    }
+    Held().clear();
+}
+
+} // namespace
+
+std::string NoDisplayMessage() {
+    const QByteArray x11 = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (x11.isEmpty() && wayland.isEmpty())
+        return "no display to show the window on (DISPLAY is not set); kovi --batch runs without one";
+    return "cannot open the display \"" + (x11.isEmpty() ? wayland : x11).toStdString() +
+           "\"; kovi --batch runs without one";
+}
+
+std::unique_ptr<QApplication> ConnectToWindowSystem(int& argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(Hold);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    if (previous)
+        PassOn(previous);
+    NameApplication();
+    return application;
+}
+
+void NameApplication() {
+    QApplication::setApplicationName("Kovi");
+    QApplication::setOrganizationName("Tavren");
+    QApplication::setDesktopFileName(KOVI_APP_ID);
+}

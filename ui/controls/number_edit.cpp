@@ -1,0 +1,130 @@
+// CKNumberEdit: the number text rules applied to the control's text and selection, and the display
+// of the whole value while the field is not being edited.
+#include "ui/controls/number_edit.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+// The edit control keeps this much room between its contents rectangle and the text on either side.
+constexpr int kTextMargin = 2;
+constexpr int kTextFlags = Qt::AlignVCenter | Qt::TextSingleLine;
+
+// SetReal writes this many decimals within this length before the text is cut to the format.
+constexpr unsigned kRealDecimals = 16;
+constexpr std::size_t kRealLength = 128;
+
+} // namespace
+
+CKNumberEdit::CKNumberEdit(QWidget* parent) : CKColorEdit(parent) {}
+
+BOOL CKNumberEdit::NormalizeText(std::string& text) {
+    return NormalizeNumberText(format, text);
+}
+
+BOOL CKNumberEdit::AcceptChar(char32_t c) {
+    const EditState state = State();
+    const CharDecision decision = NumberAcceptChar(format, state.text, state.selStart, state.selEnd, c);
+    if (decision.accept && decision.moveSelection)
+        SetSelection(decision.selStart, decision.selEnd);
+    return decision.accept;
+}
+
+BOOL CKNumberEdit::CheckSyntax(std::string_view text) {
+    return CheckNumberSyntax(format, text);
+}
+
+BOOL CKNumberEdit::CheckLimits(std::string_view text) {
+    return CheckNumberLimits(format, text);
+}
+
+void CKNumberEdit::SetFormat(BOOL isSigned, std::uint16_t intDigits, std::uint16_t fracDigits) {
+    format = NumberFormat{isSigned, intDigits, fracDigits};
+}
+
+void CKNumberEdit::SetReal(const double& value, BOOL notify) {
+    SetText(FormatFixed(value, kRealDecimals, kRealLength), notify);
+}
+
+void CKNumberEdit::SetLong(std::int32_t value, BOOL notify) {
+    SetText(std::to_string(value), notify);
+}
+
+void CKNumberEdit::SetShort(std::int16_t value, BOOL notify) {
+    SetText(std::to_string(value), notify);
+}
+
+void CKNumberEdit::GetReal(double& value) const {
+    ParseReal(GetWindowText().toStdString(), value);
+}
+
+void CKNumberEdit::GetLong(std::int32_t& value) const {
+    value = ReadLong(GetWindowText().toStdString());
+}
+
+void CKNumberEdit::GetShort(std::int16_t& value) const {
+    value = std::int16_t(ReadLong(GetWindowText().toStdString()));
+}
+
+QRect CKNumberEdit::LineRect() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    return contents.adjusted(kTextMargin, 0, -kTextMargin, 0);
+}
+
+TextFit CKNumberEdit::Displayed() const {
+    if (hasFocus())
+        return {1.0, text()};
+    // The edit control scrolls a text that needs more than this, bearings and the caret's pixel included.
+    const QFontMetrics metrics = fontMetrics();
+    const int available = LineRect().width() - 1 - std::max(0, -metrics.minLeftBearing()) -
+                          std::max(0, -metrics.minRightBearing());
+    const TextFit fit = FitText(metrics, text(), kTextFlags, available);
+    if (!fit.IsCut(text()))
+        return fit;
+    // As narrow as a label may be drawn, then cut: as much of the value's start as can be shown.
+    return {kMinTextCompression,
+            metrics.elidedText(text(), Qt::ElideRight, int(available / kMinTextCompression), kTextFlags)};
+}
+
+bool CKNumberEdit::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        if (Displayed().IsCut(text()))
+            QToolTip::showText(help->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return CKColorEdit::event(e);
+}
+
+void CKNumberEdit::paintEvent(QPaintEvent* e) {
+    const TextFit fit = Displayed();
+    if (fit.compression == 1.0 && !fit.IsCut(text())) {
+        CKColorEdit::paintEvent(e);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect line = LineRect();
+    painter.setClipRect(line);
+    painter.translate(line.topLeft());
+    painter.scale(fit.compression, 1.0);
+    const QRect scaled(0, 0, int(line.width() / fit.compression), line.height());
+    // A cut value shows its start.
+    const int horizontal =
+        fit.IsCut(text()) ? int(Qt::AlignLeft) : int(alignment() & Qt::AlignHorizontal_Mask);
+    style()->drawItemText(&painter, scaled, horizontal | kTextFlags, palette(), isEnabled(), fit.shown,
+                          QPalette::Text);
+}

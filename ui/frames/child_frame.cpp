@@ -1,0 +1,137 @@
+// CKChildFrame: the panes, the run's timer and the frame's part in closing its document.
+#include "ui/frames/child_frame.h"
+
+#include "res/framework_ids.h"
+#include "res/resource_ids.h"
+#include "ui/controls/resource_pictures.h"
+#include "ui/frames/pane_splitter.h"
+#include "ui/views/anaglyph_panes.h"
+#include "ui/views/view.h"
+#include "window_document/document.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QTimerEvent>
+
+const CommandEntry<CKChildFrame> CKChildFrame::kCommands[] = {
+    {res::ID_NEXT_PANE, res::ID_PREV_PANE, &CKChildFrame::OnSwitchPane, nullptr},
+};
+
+CKChildFrame::CKChildFrame(CKDocument& document) {
+    setWindowIcon(ResourceIcon(res::IDR_KOVITYPE));
+    auto* splitter = new CKPaneSplitter(kMinimumPaneWidth);
+    for (auto& pane : panes) {
+        pane = new CKView(document, splitter);
+        pane->setMinimumWidth(kMinimumPaneWidth);
+        splitter->addWidget(pane);
+        connect(pane, &CKView::focused, this, [this, view = pane.data()] { SetActiveView(view); });
+    }
+    setWidget(splitter);
+    activeView = panes[0];
+    OnUpdateFrameTitle();
+}
+
+CKChildFrame::~CKChildFrame() = default;
+
+CKDocument* CKChildFrame::GetDocument() const {
+    return panes[0] ? panes[0]->GetDocument() : nullptr;
+}
+
+QSplitter* CKChildFrame::Splitter() const {
+    return qobject_cast<QSplitter*>(widget());
+}
+
+UINT CKChildFrame::SetTimer(UINT id, UINT elapse) {
+    return destroyed ? 0 : timers.Set(id, elapse);
+}
+
+BOOL CKChildFrame::KillTimer(UINT id) {
+    return timers.Kill(id);
+}
+
+CKAnaglyphPanes* CKChildFrame::AnaglyphPanes() const {
+    return anaglyph;
+}
+
+void CKChildFrame::SetStereoMode(StereoMode mode) {
+    auto* splitter = static_cast<CKPaneSplitter*>(Splitter());
+    if (mode == stereoMode || !splitter || !panes[0] || !panes[1])
+        return;
+    const bool focused = activeView && activeView->hasFocus();
+    if (mode == StereoMode::Anaglyph) {
+        anaglyph = new CKAnaglyphPanes(*panes[0], *panes[1]);
+        anaglyph->setMinimumWidth(kMinimumPaneWidth);
+        splitter->addWidget(anaglyph);
+    } else {
+        const int first = mode == StereoMode::Cross ? 1 : 0;
+        splitter->insertWidget(0, panes[first]);
+        splitter->insertWidget(1, panes[1 - first]);
+        delete anaglyph;
+        for (const auto& pane : panes)
+            pane->show();
+        splitter->EqualizePanes();
+    }
+    stereoMode = mode;
+    if (focused)
+        activeView->setFocus(Qt::OtherFocusReason);
+}
+
+void CKChildFrame::OnUpdateFrameTitle() {
+    if (const CKDocument* document = GetDocument())
+        setWindowTitle(QString::fromStdString(document->GetTitle()));
+}
+
+void CKChildFrame::ActivateFrame() {
+    if (isMinimized())
+        showNormal();
+    if (QMdiArea* area = mdiArea())
+        area->setActiveSubWindow(this);
+}
+
+void CKChildFrame::DestroyWindow() {
+    if (destroyed)
+        return;
+    destroyed = true;
+    timers.KillAll();
+    for (const auto& pane : panes)
+        if (pane)
+            pane->DetachDocument();
+    if (QMdiArea* area = mdiArea())
+        area->removeSubWindow(this);
+    hide();
+    deleteLater();
+}
+
+BOOL CKChildFrame::OnCmdMsg(UINT id, CmdCall call, CCmdUI* ui) {
+    return DispatchCommand<CKChildFrame>(*this, kCommands, id, call, ui);
+}
+
+void CKChildFrame::timerEvent(QTimerEvent* event) {
+    if (timers.IdOf(event->timerId()) != 0)
+        OnTimer();
+    else
+        QMdiSubWindow::timerEvent(event);
+}
+
+void CKChildFrame::OnTimer() {
+    if (CKView* view = GetActiveView())
+        if (CKDocument* document = view->GetDocument())
+            document->OnTimerTick();
+}
+
+void CKChildFrame::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    CKDocument* document = GetDocument();
+    if (document && document->SaveModified())
+        document->OnCloseDocument();
+}
+
+void CKChildFrame::OnSwitchPane(UINT id) {
+    const int current = activeView == panes[1] ? 1 : 0;
+    const int step = id == res::ID_NEXT_PANE ? 1 : -1;
+    CKView* next = panes[(current + step + 2) % 2];
+    if (!next)
+        return;
+    next->setFocus(Qt::OtherFocusReason);
+    SetActiveView(next);
+}

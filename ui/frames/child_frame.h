@@ -1,0 +1,84 @@
+// CKChildFrame: the window of one document inside the main frame. It opens maximised and holds a
+// splitter with two CKView panes side by side, the left one created first, so that it is the first
+// view of the document and shows the left eye. The panes stay equal halves of the frame.
+//
+// The frame is the window on which the run's timer is set (CKTimerSettings::Start with the active
+// child frame): every timer message goes to the document of the frame's active view, which is the
+// pane that last had the keyboard focus (the left one at first). F6 and Shift+F6 (next and previous
+// pane) move the focus between the panes.
+//
+// How the panes are shown follows the viewing mode (display/stereo_picture.h): side by side, left eye
+// on the left (parallel) or on the right (cross), or both views under one anaglyph picture of the
+// whole frame (anaglyph_panes.h). The views, their order in the document and the active view stay
+// the same in every mode.
+#pragma once
+
+#include "display/stereo_picture.h"
+#include "platform/core/window.h"
+#include "platform/qt/command_target.h"
+#include "platform/qt/frame_window.h"
+#include "platform/qt/window_timers.h"
+
+#include "ui/views/view.h"
+
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <array>
+
+class CKAnaglyphPanes;
+class CKDocument;
+class QSplitter;
+
+class CKChildFrame : public QMdiSubWindow, public CWnd, public CFrameWnd, public CCmdTarget {
+    Q_OBJECT
+public:
+    static constexpr int kMinimumPaneWidth = 10;
+
+    explicit CKChildFrame(CKDocument& document);
+    ~CKChildFrame() override;
+
+    // The document of the panes; null once the frame is destroyed.
+    CKDocument* GetDocument() const;
+    // Column 0 (left eye) or 1 (right eye).
+    CKView* Pane(int column) const { return panes[column]; }
+    CKView* GetActiveView() const { return activeView; }
+    void SetActiveView(CKView* view) { activeView = view; }
+    QSplitter* Splitter() const;
+    StereoMode GetStereoMode() const { return stereoMode; }
+    void SetStereoMode(StereoMode mode);
+    // The anaglyph picture's panes while the mode is anaglyph, else null.
+    CKAnaglyphPanes* AnaglyphPanes() const;
+
+    // The frame is a window from its creation until DestroyWindow.
+    BOOL IsWindow() const override { return !destroyed; }
+    UINT SetTimer(UINT id, UINT elapseMilliseconds) override;
+    BOOL KillTimer(UINT id) override;
+    // The program never paints into a frame.
+    CDC* GetDC() override { return nullptr; }
+    void ReleaseDC(CDC*) override {}
+
+    void OnUpdateFrameTitle() override;
+    void ActivateFrame() override;
+    void DestroyWindow() override;
+
+    BOOL OnCmdMsg(UINT id, CmdCall call, CCmdUI* ui) override;
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    // Closing the frame closes its document (after asking about unsaved changes).
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnTimer();
+    void OnSwitchPane(UINT id);
+
+    static const CommandEntry<CKChildFrame> kCommands[];
+
+    CWindowTimers timers{*this};
+    std::array<QPointer<CKView>, 2> panes;
+    QPointer<CKView> activeView;
+    StereoMode stereoMode = StereoMode::Parallel;
+    QPointer<CKAnaglyphPanes> anaglyph;
+    bool destroyed = false;
+};

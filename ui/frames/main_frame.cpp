@@ -1,0 +1,160 @@
+// CKMainFrame: building the frame from its resources, the document windows, menus and title.
+#include "ui/frames/main_frame.h"
+
+#include "platform/qt/doc_template.h"
+#include "res/framework_ids.h"
+#include "res/menus.h"
+#include "res/resource_ids.h"
+#include "res/strings.h"
+#include "res/toolbar.h"
+#include "ui/controls/resource_pictures.h"
+#include "ui/frames/child_frame.h"
+#include "ui/frames/status_bar.h"
+#include "ui/frames/tool_bar.h"
+#include "ui/frames/window_arrangement.h"
+#include "ui/settings/recent_file_list.h"
+#include "ui/settings/stereo_mode_setting.h"
+#include "window_document/document.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+
+#include <utility>
+
+namespace {
+
+constexpr UINT kIndicators[] = {
+    res::ID_SEPARATOR, // the message pane
+    res::ID_INDICATOR_CAPS,
+    res::ID_INDICATOR_NUM,
+    res::ID_INDICATOR_SCRL,
+};
+
+} // namespace
+
+CKMainFrame::CKMainFrame(CCmdTarget& application, CMultiDocTemplate& openDocuments,
+                         std::function<void(const std::string& path)> openDroppedFile)
+    : app(application), documents(openDocuments), openFile(std::move(openDroppedFile)) {
+    AfxSetMainWnd(this);
+}
+
+CKMainFrame::~CKMainFrame() {
+    if (AfxGetMainWnd() == this)
+        AfxSetMainWnd(nullptr);
+}
+
+BOOL CKMainFrame::LoadFrame(UINT resourceId) {
+    const res::MenuResource* main = res::FindMenu(resourceId);
+    const res::MenuResource* document = res::FindMenu(res::IDR_KOVITYPE);
+    const res::ToolBarResource* bar = res::FindToolBar(resourceId);
+    if (!main || !document || !bar)
+        return FALSE;
+    stereoMode = StereoModeSetting();
+    actions = std::make_unique<CKCommandActions>(*this, [this](UINT id) { OnCommand(id); });
+    mainMenu = BuildMenu(*main, *actions, this);
+    documentMenu = BuildMenu(*document, *actions, this);
+    for (const CKMenu* menu : {&mainMenu, &documentMenu})
+        for (QMenu* popup : menu->popups)
+            connect(popup, &QMenu::aboutToShow, this, [this] { UpdateCommandUI(); });
+    if (documentMenu.windowMenu)
+        connect(documentMenu.windowMenu, &QMenu::aboutToShow, this,
+                [this] { FillWindowList(*documentMenu.windowMenu, *mdiArea); });
+
+    toolBar = BuildToolBar(*bar, *actions, this);
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    statusBar = new CKStatusBar(kIndicators, this);
+    setStatusBar(statusBar);
+
+    mdiArea = new QMdiArea(this);
+    setCentralWidget(mdiArea);
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] {
+        UpdateTitle();
+        UpdateCommandUI();
+    });
+
+    setWindowIcon(ResourceIcon(resourceId));
+    setAcceptDrops(true);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        setGeometry(QRect(area.topLeft(), area.size() * 3 / 4));
+    }
+    SetMenu(mainMenu);
+    UpdateTitle();
+    return TRUE;
+}
+
+BOOL CKMainFrame::CreateChildFrame(CKDocument& document) {
+    auto* frame = new CKChildFrame(document);
+    frame->SetStereoMode(stereoMode);
+    mdiArea->addSubWindow(frame);
+    connect(frame, &QWidget::windowTitleChanged, this, [this] { UpdateTitle(); });
+    frame->showMaximized();
+    mdiArea->setActiveSubWindow(frame);
+    return TRUE;
+}
+
+CKChildFrame* CKMainFrame::ActiveChildFrame() const {
+    return mdiArea ? qobject_cast<CKChildFrame*>(mdiArea->currentSubWindow()) : nullptr;
+}
+
+CKDocument* CKMainFrame::ActiveDocument() const {
+    const CKChildFrame* frame = ActiveChildFrame();
+    return frame ? frame->GetDocument() : nullptr;
+}
+
+CWnd* CKMainFrame::MDIGetActive() {
+    return ActiveChildFrame();
+}
+
+void CKMainFrame::ShowRecentFiles(const std::vector<std::string>& files) {
+    recentFiles = files;
+    for (UINT i = 0; i < CKRecentFileList::kSize; ++i) {
+        QAction* action = Action(res::ID_FILE_MRU_FILE1 + i);
+        if (!action)
+            continue;
+        if (i < files.size())
+            action->setText(CKRecentFileList::MenuText(i, files[i]));
+        action->setVisible(i < files.size() || i == 0);
+    }
+    if (files.empty())
+        ApplyMenuTexts(*res::FindMenu(shownMenu->id), *actions);
+    UpdateCommandUI();
+}
+
+void CKMainFrame::OnDocumentsChanged() {
+    SetMenu(documents.Documents().empty() ? mainMenu : documentMenu);
+    UpdateTitle();
+    UpdateCommandUI();
+}
+
+void CKMainFrame::SetMenu(const CKMenu& menu) {
+    shownMenu = &menu;
+    menuBar()->clear();
+    for (QMenu* popup : menu.popups)
+        menuBar()->addMenu(popup);
+    ApplyMenuTexts(*res::FindMenu(menu.id), *actions);
+    ShowRecentFiles(recentFiles);
+}
+
+QString CKMainFrame::Title() const {
+    const QString application = QString::fromUtf8(res::LoadResourceString(res::IDR_MAINFRAME));
+    const CKDocument* document = ActiveDocument();
+    return document ? application + " - " + QString::fromStdString(document->GetTitle()) : application;
+}
+
+void CKMainFrame::UpdateTitle() {
+    if (windowTitle() != Title())
+        setWindowTitle(Title());
+}
+
+void CKMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange)
+        UpdateTitle();
+}

@@ -1,0 +1,172 @@
+// CKMainFrame: the command route, the frame's own commands (tool bar and status bar, window
+// arrangement), closing, and dropped files.
+#include "ui/frames/main_frame.h"
+
+#include "platform/qt/doc_template.h"
+#include "platform/qt/file_names.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/registry_store.h"
+#include "res/framework_ids.h"
+#include "res/resource_ids.h"
+#include "ui/frames/child_frame.h"
+#include "ui/frames/status_bar.h"
+#include "ui/frames/window_arrangement.h"
+#include "ui/settings/registry_key.h"
+#include "ui/settings/registry_names.h"
+#include "ui/settings/stereo_mode_setting.h"
+#include "ui/settings/window_placement_settings.h"
+#include "window_document/document.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QToolBar>
+#include <QUrl>
+
+#include <algorithm>
+#include <new>
+
+using namespace res;
+
+const CommandEntry<CKMainFrame> CKMainFrame::kCommands[] = {
+    {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, &CKMainFrame::OnViewBar, &CKMainFrame::OnUpdateViewBar},
+    {ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, &CKMainFrame::OnWindowCommand,
+     &CKMainFrame::OnUpdateWindowCommand},
+    {ID_VIEW_STEREO_PARALLEL, ID_VIEW_STEREO_ANAGLYPH, &CKMainFrame::OnStereoMode,
+     &CKMainFrame::OnUpdateStereoMode},
+};
+
+namespace {
+
+struct WindowCommand {
+    UINT id;
+    void (*arrange)(QMdiArea&);
+};
+
+constexpr WindowCommand kWindowCommands[] = {
+    {ID_WINDOW_ARRANGE, &ArrangeIcons},
+    {ID_WINDOW_CASCADE, &CascadeWindows},
+    {ID_WINDOW_TILE_HORZ, &TileWindowsStacked},
+    {ID_WINDOW_TILE_VERT, &TileWindowsSideBySide},
+};
+
+std::vector<std::string> LocalFiles(const QMimeData* data) {
+    std::vector<std::string> files;
+    if (data && data->hasUrls())
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                files.push_back(ToFileName(url.toLocalFile()));
+    return files;
+}
+
+} // namespace
+
+std::vector<CCmdTarget*> CKMainFrame::Route() {
+    return {ActiveDocument(), ActiveChildFrame(), this, &app};
+}
+
+void CKMainFrame::OnCommand(UINT id) {
+    try {
+        RouteCommand(Route(), id);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox("ﾒﾓﾘが足りません。", MB_OK | MB_ICONHAND);
+    }
+    UpdateCommandUI();
+}
+
+void CKMainFrame::UpdateCommandUI() {
+    if (!actions)
+        return;
+    const std::vector<CCmdTarget*> route = Route();
+    for (const auto& [id, action] : actions->All()) {
+        const CCmdUI ui = RouteUpdate(route, id);
+        action->setEnabled(ui.enabled);
+        action->setCheckable(ui.check >= 0);
+        if (ui.check >= 0)
+            action->setChecked(ui.check != 0);
+    }
+}
+
+BOOL CKMainFrame::OnCmdMsg(UINT id, CmdCall call, CCmdUI* ui) {
+    return DispatchCommand<CKMainFrame>(*this, kCommands, id, call, ui);
+}
+
+void CKMainFrame::OnViewBar(UINT id) {
+    QWidget* bar = id == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(toolBar) : statusBar;
+    bar->setVisible(bar->isHidden());
+}
+
+void CKMainFrame::OnUpdateViewBar(CCmdUI& ui) {
+    const QWidget* bar = ui.id == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(toolBar) : statusBar;
+    ui.SetCheck(bar->isHidden() ? 0 : 1);
+}
+
+void CKMainFrame::OnWindowCommand(UINT id) {
+    for (const WindowCommand& command : kWindowCommands)
+        if (command.id == id)
+            command.arrange(*mdiArea);
+}
+
+void CKMainFrame::OnUpdateWindowCommand(CCmdUI& ui) {
+    ui.Enable(ActiveChildFrame() != nullptr);
+}
+
+void CKMainFrame::OnStereoMode(UINT id) {
+    const std::optional<StereoMode> mode = StereoModeOfCommand(id);
+    if (!mode)
+        return;
+    stereoMode = *mode;
+    SaveStereoModeSetting(stereoMode);
+    for (QMdiSubWindow* window : mdiArea->subWindowList())
+        if (auto* child = qobject_cast<CKChildFrame*>(window))
+            child->SetStereoMode(stereoMode);
+}
+
+void CKMainFrame::OnUpdateStereoMode(CCmdUI& ui) {
+    ui.SetCheck(StereoModeOfCommand(ui.id) == stereoMode ? 1 : 0);
+}
+
+void CKMainFrame::SavePlacement() const {
+    CKRegistryKey application;
+    CKRegistryKey mainWindow;
+    CKRegistryKey placement;
+    if (application.OpenApplicationKey() && mainWindow.Create(&application, RegistryNames::mainWindowKey) &&
+        placement.Create(&mainWindow, RegistryNames::placementKey))
+        SaveWindowPlacement(placement, this);
+}
+
+void CKMainFrame::closeEvent(QCloseEvent* event) {
+    // What the window and its documents store as they close reaches the settings file in one
+    // rewrite. The batch keeps the file locked, so it is written before a document asks about its
+    // unsaved changes.
+    RegistryStore::Batch settings;
+    SavePlacement();
+    const auto& open = documents.Documents();
+    if (std::any_of(open.begin(), open.end(), [](const auto& document) { return document->IsModified(); }))
+        settings.Commit();
+    if (!documents.SaveAllModified()) {
+        event->ignore();
+        return;
+    }
+    const RegistryStore::Batch closing;
+    documents.CloseAllDocuments();
+    QMainWindow::closeEvent(event);
+}
+
+void CKMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void CKMainFrame::dropEvent(QDropEvent* event) {
+    const std::vector<std::string> files = LocalFiles(event->mimeData());
+    if (files.empty())
+        return;
+    event->acceptProposedAction();
+    activateWindow();
+    for (const std::string& file : files)
+        openFile(file);
+}

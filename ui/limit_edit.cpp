@@ -1,4 +1,0 @@
-// CKLimitEdit.
-#include "ui/limit_edit.h"
-
-CKLimitEdit::CKLimitEdit(QWidget* parent) : CKColorEdit(parent) {}

@@ -1,0 +1,86 @@
+// CKView: the view's own pixels, painted by the document and copied to the screen.
+#include "ui/views/view.h"
+
+#include "ui/views/pixel_painting.h"
+#include "window_document/document.h"
+
+#include <QPaintEvent>
+
+CKView::CKView(CKDocument& viewed, QWidget* parent) : CView(viewed, parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+CKView::~CKView() = default;
+
+CKDocument* CKView::GetDocument() const {
+    return static_cast<CKDocument*>(CView::GetDocument());
+}
+
+CDC* CKView::GetDC() {
+    if (dc)
+        return nullptr;
+    dc = std::make_unique<CImageDC>(pixels, this);
+    return dc.get();
+}
+
+void CKView::ReleaseDC(CDC* released) {
+    if (!dc || released != dc.get())
+        return;
+    const RECT touched = dc->Touched();
+    dc.reset();
+    if (touched.right > touched.left && touched.bottom > touched.top) {
+        const QRect area(touched.left, touched.top, touched.right - touched.left,
+                         touched.bottom - touched.top);
+        update(area);
+        emit presented(area);
+    }
+    emit this->released();
+}
+
+void CKView::OnDraw(CDC* context) {
+    if (CKDocument* viewed = GetDocument())
+        viewed->DrawView(*context);
+}
+
+void CKView::RedrawWindow() {
+    Invalidate();
+    repaint();
+}
+
+void CKView::Invalidate() {
+    CKDocument* viewed = GetDocument();
+    if (!viewed)
+        return;
+    CImageDC context(pixels, this);
+    context.FillSolidRect(RECT{0, 0, pixels.Width(), pixels.Height()},
+                          viewed->simulation.leftColors.background);
+    OnDraw(&context);
+    emit presented(QRect(0, 0, pixels.Width(), pixels.Height()));
+}
+
+void CKView::paintEvent(QPaintEvent* event) {
+    PaintPixels(*this, pixels, *event);
+}
+
+void CKView::resizeEvent(QResizeEvent* event) {
+    CView::resizeEvent(event);
+    pixels = CPixelImage(width(), height());
+    if (CKDocument* viewed = GetDocument())
+        viewed->simulation.screen.SetViewSize(width(), height());
+    Invalidate();
+}
+
+void CKView::showEvent(QShowEvent* event) {
+    CView::showEvent(event);
+    if (!shown) {
+        shown = true;
+        Invalidate();
+        update();
+    }
+}
+
+void CKView::focusInEvent(QFocusEvent* event) {
+    CView::focusInEvent(event);
+    emit focused();
+}
