@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdio>
+
 AppTest::AppTest() : previousRuntime(qgetenv("XDG_RUNTIME_DIR")), previousConfig(qgetenv("XDG_CONFIG_HOME")) {
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
@@ -111,6 +113,27 @@ QImage AppTest::ImageOf(const CPixelImage& pixels) {
     return QImage(reinterpret_cast<const uchar*>(pixels.Bits()), pixels.Width(), pixels.Height(),
                   pixels.Width() * 4, QImage::Format_RGB32)
         .copy();
+}
+
+std::string AppTest::PixelDifference(const CPixelImage& shown, const CPixelImage& expected) {
+    if (shown.Width() != expected.Width() || shown.Height() != expected.Height())
+        return "the sizes differ";
+    int differing = 0;
+    std::string first;
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x) {
+            const COLORREF a = shown.GetPixel(x, y);
+            const COLORREF b = expected.GetPixel(x, y);
+            if (a == b)
+                continue;
+            if (differing++ == 0) {
+                char text[80];
+                std::snprintf(text, sizeof text, "pixel %d,%d is %06X, not %06X", x, y, unsigned(a),
+                              unsigned(b));
+                first = text;
+            }
+        }
+    return differing == 0 ? std::string() : std::to_string(differing) + " pixels differ; " + first;
 }
 
 QByteArray AppTest::Contents(const std::string& path) {

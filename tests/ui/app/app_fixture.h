@@ -54,6 +54,8 @@ protected:
     void RunPasses(int passes);
     // A copy of the pixels as an image.
     static QImage ImageOf(const CPixelImage& pixels);
+    // Empty when the images are equal; otherwise how many pixels differ and the first of them.
+    static std::string PixelDifference(const CPixelImage& shown, const CPixelImage& expected);
 
     // A path in the test's own folder.
     std::string PathOf(const char* name) const;

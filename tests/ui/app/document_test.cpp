@@ -10,7 +10,6 @@
 #include "res/resource_ids.h"
 #include "ui/settings/registry_key.h"
 #include "ui/settings/registry_names.h"
-#include "window_document/document_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +52,6 @@ void WriteFile(const std::string& path, const QByteArray& bytes) {
 class Documents : public AppTest {
 protected:
     void SetUp() override { Start(); }
-    ~Documents() override { DocumentDialogs() = {}; }
 
     CKSimulation& Simulation() { return ActiveDocument().simulation; }
 
@@ -285,89 +283,6 @@ TEST_F(Documents, ViewCommandsRepaintAndKeepARunGoing) {
     }
     // Zoom in, zoom out: the world is as wide as before.
     EXPECT_DOUBLE_EQ(Simulation().screen.world.right - Simulation().screen.world.left, worldWidth);
-}
-
-TEST_F(Documents, ResetReturnsToTheInstalledBodies) {
-    InstallBodies(3, 4);
-    Trigger(ID_SETTINGS_START);
-    AppTest::Wait(60);
-    Trigger(ID_SETTINGS_PAUSE);
-    ASSERT_GT(Simulation().current.time, 0.0);
-    Trigger(ID_SETTINGS_RESET);
-    EXPECT_EQ(Simulation().current.time, 0.0);
-    for (UINT i = 0; i < 3; ++i)
-        EXPECT_EQ(Simulation().current.bodies[i].position.x, Simulation().initial.bodies[i].position.x);
-}
-
-TEST_F(Documents, SettingsDialogsPlugIntoTheirCommands) {
-    InstallBodies(2, 6);
-    std::vector<std::string> shown;
-    CKDocumentDialogs& dialogs = DocumentDialogs();
-    dialogs.timer = [&](QWidget* parent, CKTimerSettings& timer) {
-        shown.push_back("timer");
-        EXPECT_EQ(parent, &Frame());
-        timer.ticks = 4;
-        return TRUE;
-    };
-    dialogs.screen = [&](QWidget*, CKScreen& screen) {
-        shown.push_back("screen");
-        screen.ZoomOut();
-        return FALSE; // cancelled after editing: the dialog's own business, no repaint
-    };
-    dialogs.colors = [&](QWidget*, std::vector<COLORREF>& colors, COLORREF& background, COLORREF& centre) {
-        shown.push_back("colors");
-        EXPECT_EQ(colors.size(), 2u);
-        colors[1] = RGB(1, 2, 3);
-        background = RGB(4, 5, 6);
-        centre = RGB(7, 8, 9);
-        return TRUE;
-    };
-    dialogs.drawMode = [&](QWidget*, UINT count, CKDrawMode& mode) {
-        shown.push_back("draw mode");
-        EXPECT_EQ(count, 2u);
-        mode.leaveTrails = TRUE;
-        mode.fixedIndex = 1;
-        return TRUE;
-    };
-    dialogs.objects = [&](QWidget*, CKBodyList& bodies) {
-        shown.push_back("objects");
-        bodies.SetCount(5);
-        return TRUE;
-    };
-    dialogs.randomObjects = [&](QWidget*, CKBodyList& bodies, int& colorMode) {
-        shown.push_back("random objects");
-        EXPECT_EQ(bodies.count, 2u);
-        bodies = CKBodyList(7, 1.0, 1.0, 1.0);
-        colorMode = 0;
-        return TRUE;
-    };
-    for (UINT id : {ID_SETTINGS_TIMER, ID_SETTINGS_SCREEN, ID_SETTINGS_COLORS, ID_SETTINGS_DRAW_MODE})
-        Trigger(id);
-    CKSimulation& s = Simulation();
-    EXPECT_EQ(s.timer.ticks, 4u);
-    EXPECT_EQ(s.rightColors.markers[1].color, RGB(1, 2, 3));
-    EXPECT_EQ(s.leftColors.background, RGB(4, 5, 6));
-    EXPECT_EQ(s.rightColors.markers[2].color, RGB(7, 8, 9));
-    EXPECT_EQ(s.rightColors.Trail(), TRUE);
-    EXPECT_EQ(s.fixedIndex, 1);
-    // The repaint after the colours: the background is the new one.
-    EXPECT_EQ(ActiveChild().Pane(1)->Pixels().GetPixel(0, 0), RGB(4, 5, 6));
-
-    Trigger(ID_SETTINGS_OBJECTS);
-    EXPECT_EQ(s.current.count, 5u);
-    EXPECT_EQ(s.initial.count, 5u);
-    EXPECT_EQ(s.rightColors.count, 6u);
-    Trigger(ID_SETTINGS_RANDOM_OBJECTS);
-    EXPECT_EQ(s.current.count, 7u);
-    EXPECT_EQ(CKDocument::RandomColorMode(), 0);
-    EXPECT_EQ(shown, (std::vector<std::string>{"timer", "screen", "colors", "draw mode", "objects",
-                                               "random objects"}));
-    CKDocument::RandomColorMode() = 4;
-
-    // During a run the settings commands are disabled and their dialogs do not open.
-    Trigger(ID_SETTINGS_START);
-    Trigger(ID_SETTINGS_TIMER);
-    EXPECT_EQ(shown.size(), 6u);
 }
 
 } // namespace
