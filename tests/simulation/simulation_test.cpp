@@ -1,6 +1,7 @@
 // The simulation: construction defaults, installing bodies, both document file forms with their load
 // order and the invariants a load restores.
 #include "../model/test_text.h"
+#include "platform/core/code_page.h"
 #include "platform/core/exceptions.h"
 #include "simulation/simulation.h"
 #include "simulation/simulation_files.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -154,6 +157,112 @@ TEST(Simulation, TruncatedDocumentThrowsEndOfFile) {
     }
 }
 
+// The text form of a new document, line by line: the depth (one tab each) and the text.
+const std::pair<int, const char*> kNewDocumentText[] = {
+    {0, "# K Data Text"},
+    {0, "# Text File for K Ver.1.0."},
+    {0, "# is first character of comment."},
+    {1, "# DrawObjects"},
+    {2, "# ｵﾌﾞｼﾞｪｸﾄ"},
+    {3, "# 個数"},
+    {3, "         2"},
+    {3, "# No.1"},
+    {4, "# 質量"},
+    {5, "# 値"},
+    {5, "1.00000"},
+    {4, "# 位置"},
+    {5, "# X"},
+    {5, "0.00000"},
+    {5, "# Y"},
+    {5, "0.00000"},
+    {5, "# Z"},
+    {5, "0.00000"},
+    {4, "# 速度"},
+    {5, "# X"},
+    {5, "0.00000"},
+    {5, "# Y"},
+    {5, "0.00000"},
+    {5, "# Z"},
+    {5, "0.00000"},
+    {4, "# 密度"},
+    {5, "# 値"},
+    {5, "1.00000"},
+    {3, "# No.2"},
+    {4, "# 質量"},
+    {5, "# 値"},
+    {5, "1.00000"},
+    {4, "# 位置"},
+    {5, "# X"},
+    {5, "0.00000"},
+    {5, "# Y"},
+    {5, "0.00000"},
+    {5, "# Z"},
+    {5, "0.00000"},
+    {4, "# 速度"},
+    {5, "# X"},
+    {5, "0.00000"},
+    {5, "# Y"},
+    {5, "0.00000"},
+    {5, "# Z"},
+    {5, "0.00000"},
+    {4, "# 密度"},
+    {5, "# 値"},
+    {5, "1.00000"},
+    {2, "# ｽｸﾘｰﾝ"},
+    {3, "# ﾓｰﾄﾞ"},
+    {3, "         2"},
+    {3, "# ﾜｰﾙﾄﾞ"},
+    {4, "# 左"},
+    {4, "-1.00000"},
+    {4, "# 上"},
+    {4, "-1.00000"},
+    {4, "# 下"},
+    {4, "1.00000"},
+    {4, "# 右"},
+    {4, "1.00000"},
+    {3, "# ﾋﾞｭｰ"},
+    {4, "# Left"},
+    {4, "         0"},
+    {4, "# Top"},
+    {4, "         0"},
+    {4, "# Right"},
+    {4, "      1024"},
+    {4, "# Bottom"},
+    {4, "       768"},
+    {3, "# ｽｸﾘｰﾝの位置"},
+    {3, "0.00000"},
+    {3, "# 目のｽｸﾘｰﾝからの距離"},
+    {3, "10.00000"},
+    {3, "# 両眼の離れ"},
+    {3, "1.00000"},
+    {2, "# ﾀｲﾏｰ"},
+    {3, "# 時間の間隔"},
+    {3, "0.01000"},
+    {3, "# 回数"},
+    {3, "         1"},
+    {2, "# 描画"},
+    {3, "# 個数"},
+    {3, "         3"},
+    {3, "# 軌跡"},
+    {3, "False"},
+    {3, "# No.1"},
+    {4, "# Color"},
+    {4, "         0"},
+    {3, "# No.2"},
+    {4, "# Color"},
+    {4, "         0"},
+    {3, "# No.3"},
+    {4, "# Color"},
+    {4, "         0"},
+    {3, "# 背景色"},
+    {3, "  16777215"},
+    {2, "# 重心"},
+    {2, "False"},
+    {2, "# 固定"},
+    {2, "4294967295"},
+    {1, "# End of File."},
+};
+
 TEST(Simulation, TextFormOfANewDocument) {
     const CKSimulation simulation;
     std::string text;
@@ -162,18 +271,11 @@ TEST(Simulation, TextFormOfANewDocument) {
         WriteTextData(simulation, file);
         file.Close();
     }
-    EXPECT_EQ(
-        text.rfind("# K Data Text\r\n# Text File for K Ver.1.0.\r\n# is first character of comment.\r\n"
-                   "\t# DrawObjects\r\n\t\t# \xB5\xCC\xDE\xBC\xDE\xAA\xB8\xC4\r\n\t\t\t# \x8C\xC2\x90\x94\r\n"
-                   "\t\t\t         2\r\n",
-                   0),
-        0u);
-    // 重心 False and 固定 4294967295, at the simulation's own depth, then the closing comment.
-    const std::string tail =
-        "\t\t# \x8F\x64\x90\x53\r\n\t\tFalse\r\n\t\t# \x8C\xC5\x92\xE8\r\n\t\t4294967295\r\n"
-        "\t# End of File.\r\n";
-    ASSERT_GE(text.size(), tail.size());
-    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    std::string expected;
+    for (const auto& [depth, line] : kNewDocumentText)
+        expected += std::string(std::size_t(depth), '\t') + line + "\r\n";
+    EXPECT_EQ(Cp932ToUtf8(text), expected);
+    EXPECT_EQ(text, Utf8ToCp932(expected)) << "the labels in the file's code page";
 
     CKSimulation read;
     read.SetBodies(ThreeBodies());
