@@ -29,8 +29,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -49,9 +51,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -63,9 +67,14 @@ namespace {
 
 using namespace res;
 
-// Generous: a loaded machine or a sanitizer build is many times slower than a desktop.
+// Generous: a loaded machine or a sanitizer build is many times slower than a desktop. Only waits
+// for something still to come use it; a wrong picture fails once the screen has stood still.
 constexpr int kTimeoutMilliseconds = 60000;
 constexpr int kPollMilliseconds = 20;
+// What the screen shows has not changed for this long: nothing more is coming.
+constexpr int kSettledMilliseconds = 1000;
+// A run whose clock has not moved for this long has stopped.
+constexpr int kStalledMilliseconds = 10000;
 constexpr UINT kBodies = 12;
 // Pixels of one dot (2 x 2).
 constexpr std::size_t kDotPixels = 4;
@@ -113,17 +122,50 @@ QImage FromScreen(QWidget& widget) {
     return shot.size() == widget.size() ? shot : QImage();
 }
 
-// Whether the screen shows the view's pixels exactly.
-bool ScreenShows(CKView& view) {
-    const QImage shot = FromScreen(view);
-    const CPixelImage& pixels = view.Pixels();
-    if (shot.isNull() || shot.width() != pixels.Width() || shot.height() != pixels.Height())
-        return false;
+// Empty when the screen's picture is the view's pixels exactly; otherwise how it differs.
+std::string Difference(const QImage& shot, const CPixelImage& pixels) {
+    if (shot.isNull())
+        return "the screen cannot be read";
+    if (shot.width() != pixels.Width() || shot.height() != pixels.Height())
+        return "the screen shows " + std::to_string(shot.width()) + "x" + std::to_string(shot.height()) +
+               " pixels, the view has " + std::to_string(pixels.Width()) + "x" +
+               std::to_string(pixels.Height());
+    int differing = 0;
+    std::string first;
     for (int y = 0; y < pixels.Height(); ++y)
-        for (int x = 0; x < pixels.Width(); ++x)
-            if (ColorOf(shot.pixel(x, y)) != pixels.GetPixel(x, y))
-                return false;
-    return true;
+        for (int x = 0; x < pixels.Width(); ++x) {
+            const COLORREF shown = ColorOf(shot.pixel(x, y));
+            if (shown == pixels.GetPixel(x, y))
+                continue;
+            if (differing++ == 0) {
+                char text[80];
+                std::snprintf(text, sizeof text, "pixel %d,%d is %06X on the screen, %06X in the view", x, y,
+                              unsigned(shown), unsigned(pixels.GetPixel(x, y)));
+                first = text;
+            }
+        }
+    return differing == 0 ? std::string() : std::to_string(differing) + " pixels differ; " + first;
+}
+
+// How the screen differs from the view once it shows the view's pixels (empty) or has stood still.
+std::string ScreenDifference(CKView& view) {
+    QImage last;
+    QElapsedTimer still;
+    still.start();
+    const QDeadlineTimer deadline(kTimeoutMilliseconds);
+    for (;;) {
+        const QImage shot = FromScreen(view);
+        const std::string difference = Difference(shot, view.Pixels());
+        if (difference.empty())
+            return difference;
+        if (shot != last) {
+            last = shot;
+            still.restart();
+        } else if (still.elapsed() >= kSettledMilliseconds || deadline.hasExpired()) {
+            return difference;
+        }
+        QTest::qWait(kPollMilliseconds);
+    }
 }
 
 template <typename Pick> QAction* FindByText(const QList<QAction*>& actions, const QString& text, Pick pick) {
@@ -207,6 +249,22 @@ protected:
     CKSimulation& Simulation() { return document->simulation; }
     // Timer messages of the run so far: the clock in unit times.
     double Ticks() { return Simulation().current.time / Simulation().current.unitTime; }
+    // Waits until the run has had `ticks` timer messages; false when its clock stops first.
+    bool RunReaches(double ticks) {
+        double seen = Ticks();
+        QElapsedTimer still;
+        still.start();
+        return QTest::qWaitFor(
+                   [&] {
+                       if (Ticks() != seen) {
+                           seen = Ticks();
+                           still.restart();
+                       }
+                       return Ticks() >= ticks || still.elapsed() >= kStalledMilliseconds;
+                   },
+                   kTimeoutMilliseconds) &&
+               Ticks() >= ticks;
+    }
     COLORREF Background() { return Simulation().leftColors.background; }
     Pixels MarkedInView(int column) { return Marked(views[column]->Pixels(), Background()); }
     Pixels MarkedOnScreen(int column) { return Marked(FromScreen(*views[column]), Background()); }
@@ -421,25 +479,17 @@ TEST_F(DocumentCommandsOnScreen, RandomBodiesLeaveTrailsAndSurviveAnExportDuring
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(Simulation().timer.IsRunning());
     const std::size_t trailPixels = kDotPixels * kBodies; // more than this: the dots leave trails
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return Ticks() >= 2 * kTicksWanted && MarkedInView(0).size() > trailPixels &&
-                   MarkedInView(1).size() > trailPixels;
-        },
-        kTimeoutMilliseconds))
-        << "after " << Ticks() << " ticks the views hold " << MarkedInView(0).size() << " and "
-        << MarkedInView(1).size() << " marked pixels";
+    EXPECT_TRUE(RunReaches(2 * kTicksWanted)) << "the run stopped at " << Ticks() << " ticks";
+    EXPECT_GT(MarkedInView(0).size(), trailPixels) << "no trails after " << Ticks() << " ticks";
+    EXPECT_GT(MarkedInView(1).size(), trailPixels) << "no trails after " << Ticks() << " ticks";
     EXPECT_NE(MarkedInView(0), MarkedInView(1)) << "the eyes see the same";
     // The screen shows the trails too, while the run goes on.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            const Pixels left = MarkedOnScreen(0);
-            const Pixels right = MarkedOnScreen(1);
-            return left.size() > trailPixels && right.size() > trailPixels && left != right;
-        },
+        [&] { return MarkedOnScreen(0).size() > trailPixels && MarkedOnScreen(1).size() > trailPixels; },
         kTimeoutMilliseconds))
         << "the screen shows " << MarkedOnScreen(0).size() << " and " << MarkedOnScreen(1).size()
         << " marked pixels";
+    EXPECT_NE(MarkedOnScreen(0), MarkedOnScreen(1)) << "the screen shows the same picture for both eyes";
 
     // 3. A text export during the run: the run goes on under the file dialog and after it.
     const QString path = QDir(folder.path()).filePath("run.Txt");
@@ -452,8 +502,7 @@ TEST_F(DocumentCommandsOnScreen, RandomBodiesLeaveTrailsAndSurviveAnExportDuring
                   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kTimeoutMilliseconds));
                   const double opened = Ticks();
                   atDialog = Bodies(Simulation().current);
-                  EXPECT_TRUE(
-                      QTest::qWaitFor([&] { return Ticks() >= opened + kTicksWanted; }, kTimeoutMilliseconds))
+                  EXPECT_TRUE(RunReaches(opened + kTicksWanted))
                       << "the run stopped under the file dialog at " << Ticks() << " ticks";
                   ChooseFile(*dialog, path, QDialogButtonBox::Save);
               });
@@ -464,7 +513,7 @@ TEST_F(DocumentCommandsOnScreen, RandomBodiesLeaveTrailsAndSurviveAnExportDuring
     EXPECT_EQ(QFileInfo(QString::fromStdString(CKDocument::TextFileName())).canonicalFilePath(),
               QFileInfo(path).canonicalFilePath());
     EXPECT_TRUE(Simulation().timer.IsRunning());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Ticks() >= exportedAt + kTicksWanted; }, kTimeoutMilliseconds))
+    EXPECT_TRUE(RunReaches(exportedAt + kTicksWanted))
         << "the run stopped after the export at " << Ticks() << " ticks";
     EXPECT_TRUE(Simulation().timer.IsRunning());
     {
@@ -484,8 +533,7 @@ TEST_F(DocumentCommandsOnScreen, RandomBodiesLeaveTrailsAndSurviveAnExportDuring
     EXPECT_GT(LargestDifference(Bodies(Simulation().current), exported), 1e-3) << "the bodies did not move";
     for (int column = 0; column < 2; ++column) {
         EXPECT_GT(MarkedInView(column).size(), trailPixels) << "view " << column;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenShows(*views[column]); }, kTimeoutMilliseconds))
-            << "the screen does not show view " << column;
+        EXPECT_EQ(ScreenDifference(*views[column]), "") << "view " << column;
     }
 
     // The import of that file: the dialog offers it; the exported bodies come back, the trails go.
@@ -514,8 +562,7 @@ TEST_F(DocumentCommandsOnScreen, RandomBodiesLeaveTrailsAndSurviveAnExportDuring
     }
     for (int column = 0; column < 2; ++column) {
         ExpectOneDotPerMarker(column, "after the import");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenShows(*views[column]); }, kTimeoutMilliseconds))
-            << "the screen does not show view " << column;
+        EXPECT_EQ(ScreenDifference(*views[column]), "") << "view " << column;
     }
 
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
