@@ -107,6 +107,7 @@ bool Contains(const QImage& whole, const QImage& part) {
 }
 
 constexpr int kWaitMilliseconds = 60000;
+constexpr int kPollMilliseconds = 20;
 
 // A connection to an X server, closed at the end.
 struct XConnection {
@@ -118,8 +119,9 @@ struct XConnection {
     XConnection(const XConnection&) = delete;
     XConnection& operator=(const XConnection&) = delete;
 
-    // The titles of the process's top-level windows that are on the screen, as the X server holds them.
-    std::vector<XTitle> Titles(qint64 pid) const {
+    // The titles of the process's top-level windows (or only its dialogs) that are on the screen, as the
+    // X server holds them.
+    std::vector<XTitle> Titles(qint64 pid, bool dialogsOnly = false) const {
         std::vector<XTitle> titles;
         Window root = 0;
         Window parent = 0;
@@ -130,7 +132,8 @@ struct XConnection {
         for (unsigned i = 0; i < count; ++i) {
             XWindowAttributes attributes{};
             if (ProcessOf(display, children[i]) == pid &&
-                XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+                XGetWindowAttributes(display, children[i], &attributes) &&
+                attributes.map_state == IsViewable && (!dialogsOnly || IsDialog(display, children[i])))
                 titles.push_back(TitleOf(display, children[i]));
         }
         if (children)
@@ -144,7 +147,7 @@ struct XConnection {
         while (!deadline.hasExpired()) {
             if (Titles(pid) == std::vector<XTitle>{{title, title}})
                 return true;
-            QThread::msleep(20);
+            QThread::msleep(kPollMilliseconds);
         }
         return false;
     }
@@ -213,19 +216,33 @@ protected:
         return kovi;
     }
 
-    // The exit status of a kovi that was started, or -1 when it hung.
-    static int ExitStatus(QProcess& kovi) {
-        if (!kovi.waitForFinished(kWaitMilliseconds)) {
-            kovi.kill();
-            kovi.waitForFinished();
-            return -1;
+    // The exit status of a kovi that was started, or -1 when it hung or, unless it is to open one,
+    // showed a dialog (a message box waiting for an answer): it is killed then, with a failure that
+    // names the dialog.
+    static int ExitStatus(QProcess& kovi, bool opensADialog = false) {
+        const XConnection x(qgetenv("DISPLAY"));
+        const QDeadlineTimer deadline(kWaitMilliseconds);
+        while (!kovi.waitForFinished(kPollMilliseconds)) {
+            std::vector<XTitle> dialogs;
+            if (!opensADialog && x.display)
+                dialogs = x.Titles(kovi.processId(), true);
+            if (!dialogs.empty() || deadline.hasExpired()) {
+                if (dialogs.empty())
+                    ADD_FAILURE() << "kovi did not end within " << kWaitMilliseconds / 1000 << " s";
+                else
+                    ADD_FAILURE() << "kovi waits in a dialog: " << testing::PrintToString(dialogs);
+                kovi.kill();
+                kovi.waitForFinished();
+                return -1;
+            }
         }
         return kovi.exitStatus() == QProcess::NormalExit ? kovi.exitCode() : -1;
     }
 
-    // Runs kovi to its end; the exit status, or -1 when it hung.
+    // Runs kovi to its end; the exit status, or -1 when it hung or stopped in a dialog.
     int Kovi(const QStringList& args, const std::map<QString, QString>& extraEnvironment = {}) {
-        return ExitStatus(Launch(args, Environment(extraEnvironment)));
+        const bool opensADialog = !args.filter("--dump-dialog=").isEmpty();
+        return ExitStatus(Launch(args, Environment(extraEnvironment)), opensADialog);
     }
 
     ~WindowProgram() override {

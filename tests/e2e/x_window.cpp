@@ -66,3 +66,23 @@ long long ProcessOf(Display* display, Window window) {
         XFree(data);
     return pid;
 }
+
+bool IsDialog(Display* display, Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    bool dialog = false;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), 0, 16, False,
+                           XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+        data && format == 32) {
+        const Atom wanted = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+        const auto* types = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            dialog = dialog || types[i] == wanted;
+    }
+    if (data)
+        XFree(data);
+    return dialog;
+}

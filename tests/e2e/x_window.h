@@ -1,5 +1,6 @@
 // What the X server holds about a top-level window, read as a window manager reads it: its title
-// (_NET_WM_NAME and WM_NAME, as UTF-8) and the process that made it (_NET_WM_PID).
+// (_NET_WM_NAME and WM_NAME, as UTF-8), the process that made it (_NET_WM_PID) and whether it is a
+// dialog.
 #pragma once
 
 #include <ostream>
@@ -21,3 +22,5 @@ std::ostream& operator<<(std::ostream& out, const XTitle& title);
 XTitle TitleOf(XDisplay display, XWindow window);
 // -1 when the window does not name its process.
 long long ProcessOf(XDisplay display, XWindow window);
+// Whether the window says it is a dialog (_NET_WM_WINDOW_TYPE), as a message box does.
+bool IsDialog(XDisplay display, XWindow window);
