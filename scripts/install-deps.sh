@@ -12,6 +12,7 @@ packages=(
     qt6-base-dev libgl-dev libx11-dev libcanberra-dev libasound2-dev libpng-dev
     xvfb xauth fonts-ipafont-gothic clang-format
     desktop-file-utils libxml2-utils shared-mime-info appstream libglib2.0-bin
+    dpkg-dev file lintian
 )
 if [ "${1:-}" = --list ]; then
     printf '%s\n' "${packages[@]}"

@@ -22,6 +22,7 @@ programs=(
     localedef                     # the decimal-comma test locale
     iconv awk                     # scripts/screenshots.sh
     git                           # scripts/check-layers.sh, the format check
+    dpkg-shlibdeps file lintian   # scripts/package-deb.sh (CPack's Debian packages)
 )
 # find_program(VAR name ...) and install_check.cmake's require_program(var name package).
 cmake_files() {
