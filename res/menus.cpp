@@ -36,6 +36,10 @@ constexpr MenuItem kStereoItems[] = {
     Item(ID_VIEW_STEREO_PARALLEL, "平行法(&P)"),
     Item(ID_VIEW_STEREO_CROSS, "交差法(&C)"),
     Item(ID_VIEW_STEREO_ANAGLYPH, "ｱﾅｸﾞﾘﾌ(&A)"),
+    Item(ID_VIEW_STEREO_HALF_SIDE_BY_SIDE, "ﾊｰﾌ ｻｲﾄﾞﾊﾞｲｻｲﾄﾞ(&H)"),
+    Item(ID_VIEW_STEREO_HALF_OVER_UNDER, "ﾊｰﾌ ｵｰﾊﾞｰｱﾝﾀﾞｰ(&U)"),
+    Item(ID_VIEW_STEREO_DUBOIS, "ｶﾗｰ ｱﾅｸﾞﾘﾌ(&D)"),
+    Item(ID_VIEW_STEREO_PARALLEL_EYES, "目の幅の平行法(&E)"),
 };
 
 constexpr MenuItem kMainFrameViewItems[] = {

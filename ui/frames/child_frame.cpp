@@ -1,11 +1,13 @@
 // CKChildFrame: the panes, the run's timer and the frame's part in closing its document.
 #include "ui/frames/child_frame.h"
 
+#include "display/composed_picture.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "ui/controls/resource_pictures.h"
 #include "ui/frames/pane_splitter.h"
 #include "ui/views/anaglyph_panes.h"
+#include "ui/views/parallel_eyes_panes.h"
 #include "ui/views/view.h"
 #include "window_document/document.h"
 
@@ -58,19 +60,25 @@ void CKChildFrame::SetStereoMode(StereoMode mode) {
     if (mode == stereoMode || !splitter || !panes[0] || !panes[1])
         return;
     const bool focused = activeView && activeView->hasFocus();
-    if (mode == StereoMode::Anaglyph) {
-        anaglyph = new CKAnaglyphPanes(*panes[0], *panes[1]);
-        anaglyph->setMinimumWidth(kMinimumPaneWidth);
-        splitter->addWidget(anaglyph);
+    // The views move into the new holder (or back into the splitter) before the old one goes.
+    QPointer<QWidget> oldHolder = holder;
+    if (IsComposedMode(mode)) {
+        holder = anaglyph = new CKAnaglyphPanes(*panes[0], *panes[1], mode);
+        holder->setMinimumWidth(kMinimumPaneWidth);
+        splitter->addWidget(holder);
+    } else if (mode == StereoMode::ParallelEyes) {
+        holder = new CKParallelEyesPanes(*panes[0], *panes[1]);
+        holder->setMinimumWidth(kMinimumPaneWidth);
+        splitter->addWidget(holder);
     } else {
         const int first = mode == StereoMode::Cross ? 1 : 0;
         splitter->insertWidget(0, panes[first]);
         splitter->insertWidget(1, panes[1 - first]);
-        delete anaglyph;
         for (const auto& pane : panes)
             pane->show();
         splitter->EqualizePanes();
     }
+    delete oldHolder;
     stereoMode = mode;
     if (focused)
         activeView->setFocus(Qt::OtherFocusReason);

@@ -8,8 +8,9 @@
 // pane) move the focus between the panes.
 //
 // How the panes are shown follows the viewing mode (display/stereo_picture.h): side by side, left eye
-// on the left (parallel) or on the right (cross), or both views under one anaglyph picture of the
-// whole frame (anaglyph_panes.h). The views, their order in the document and the active view stay
+// on the left (parallel) or on the right (cross), both views under one composed picture of the whole
+// frame (anaglyph_panes.h: the anaglyphs and the half formats), or side by side at the eyes' width
+// (parallel_eyes_panes.h). The views, their order in the document and the active view stay
 // the same in every mode.
 #pragma once
 
@@ -47,7 +48,7 @@ public:
     QSplitter* Splitter() const;
     StereoMode GetStereoMode() const { return stereoMode; }
     void SetStereoMode(StereoMode mode);
-    // The anaglyph picture's panes while the mode is anaglyph, else null.
+    // The composed picture's panes while the mode is a composed one, else null.
     CKAnaglyphPanes* AnaglyphPanes() const;
 
     // The frame is a window from its creation until DestroyWindow.
@@ -79,6 +80,9 @@ private:
     std::array<QPointer<CKView>, 2> panes;
     QPointer<CKView> activeView;
     StereoMode stereoMode = StereoMode::Parallel;
+    // What holds the views outside the splitter's two panes (the composed picture, the views at
+    // the eyes' width); null in parallel and cross.
+    QPointer<QWidget> holder;
     QPointer<CKAnaglyphPanes> anaglyph;
     bool destroyed = false;
 };

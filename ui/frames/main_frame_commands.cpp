@@ -35,7 +35,7 @@ const CommandEntry<CKMainFrame> CKMainFrame::kCommands[] = {
     {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, &CKMainFrame::OnViewBar, &CKMainFrame::OnUpdateViewBar},
     {ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, &CKMainFrame::OnWindowCommand,
      &CKMainFrame::OnUpdateWindowCommand},
-    {ID_VIEW_STEREO_PARALLEL, ID_VIEW_STEREO_ANAGLYPH, &CKMainFrame::OnStereoMode,
+    {ID_VIEW_STEREO_PARALLEL, ID_VIEW_STEREO_PARALLEL_EYES, &CKMainFrame::OnStereoMode,
      &CKMainFrame::OnUpdateStereoMode},
 };
 

@@ -14,6 +14,10 @@ constexpr struct {
     {res::ID_VIEW_STEREO_PARALLEL, StereoMode::Parallel},
     {res::ID_VIEW_STEREO_CROSS, StereoMode::Cross},
     {res::ID_VIEW_STEREO_ANAGLYPH, StereoMode::Anaglyph},
+    {res::ID_VIEW_STEREO_HALF_SIDE_BY_SIDE, StereoMode::HalfSideBySide},
+    {res::ID_VIEW_STEREO_HALF_OVER_UNDER, StereoMode::HalfOverUnder},
+    {res::ID_VIEW_STEREO_DUBOIS, StereoMode::Dubois},
+    {res::ID_VIEW_STEREO_PARALLEL_EYES, StereoMode::ParallelEyes},
 };
 
 } // namespace

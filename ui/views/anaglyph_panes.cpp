@@ -1,19 +1,26 @@
 // The anaglyph picture over the two views.
 #include "ui/views/anaglyph_panes.h"
 
-#include "display/stereo_picture.h"
+#include "display/composed_picture.h"
 #include "ui/views/pixel_painting.h"
 #include "ui/views/view.h"
 
 #include <QPaintEvent>
 
-CKAnaglyphPicture::CKAnaglyphPicture(const CKView& leftView, const CKView& rightView, QWidget* parent)
-    : QWidget(parent), left(leftView), right(rightView) {
+CKAnaglyphPicture::CKAnaglyphPicture(const CKView& leftView, const CKView& rightView, StereoMode shown,
+                                     QWidget* parent)
+    : QWidget(parent), left(leftView), right(rightView), mode(shown) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    for (const CKView* view : {&left, &right})
-        connect(view, &CKView::presented, this, [this](const QRect& area) {
-            pending |= area;
-            update(area);
+    for (const auto& [view, eye] : {std::pair{&left, Eye::Left}, std::pair{&right, Eye::Right}})
+        connect(view, &CKView::presented, this, [this, eye = eye](const QRect& viewArea) {
+            const RECT area =
+                ComposedAreaOf(mode, eye,
+                               RECT{viewArea.left(), viewArea.top(), viewArea.left() + viewArea.width(),
+                                    viewArea.top() + viewArea.height()},
+                               width(), height());
+            const QRect changed(area.left, area.top, area.right - area.left, area.bottom - area.top);
+            pending |= changed;
+            update(changed);
         });
 }
 
@@ -25,10 +32,10 @@ const CPixelImage& CKAnaglyphPicture::Pixels() {
 void CKAnaglyphPicture::ComposePending() {
     if (pending.isEmpty())
         return;
-    ComposeAnaglyph(left.Pixels(), right.Pixels(),
-                    RECT{pending.left(), pending.top(), pending.left() + pending.width(),
-                         pending.top() + pending.height()},
-                    pixels);
+    ComposeArea(mode, left.Pixels(), right.Pixels(),
+                RECT{pending.left(), pending.top(), pending.left() + pending.width(),
+                     pending.top() + pending.height()},
+                pixels);
     pending = QRect();
 }
 
@@ -43,11 +50,11 @@ void CKAnaglyphPicture::resizeEvent(QResizeEvent* event) {
     pending = rect();
 }
 
-CKAnaglyphPanes::CKAnaglyphPanes(CKView& left, CKView& right) {
+CKAnaglyphPanes::CKAnaglyphPanes(CKView& left, CKView& right, StereoMode mode) {
     left.setParent(this);
     right.setParent(this);
     // Created last, so that it lies over both views.
-    picture = new CKAnaglyphPicture(left, right, this);
+    picture = new CKAnaglyphPicture(left, right, mode, this);
     left.show();
     right.show();
 }

@@ -1,11 +1,14 @@
-// CKAnaglyphPanes: a document window's two views shown as one red–cyan picture. Both views stay the
-// document's drawing targets, each as large as the whole window, and draw as in the other modes
-// (repaints, trails, the erasing of a run); they lie under the picture, which composes every area
-// that either of them presents from both (display/stereo_picture.h) and shows it. The areas wait to
+// CKAnaglyphPanes: a document window's two views shown as one picture composed from both, in the
+// anaglyph viewing mode and in the others composed like it (display/composed_picture.h: the colour
+// anaglyph, the half formats). Both views stay the document's drawing targets, each as large as the
+// whole window, and draw as in the other modes (repaints, trails, the erasing of a run); they lie
+// under the picture, which composes every area of the picture that either of them presents from
+// both and shows it. The areas wait to
 // be composed until the picture is shown or read, so that a drawing pass, which presents both
 // views one after the other, is composed once.
 #pragma once
 
+#include "display/stereo_picture.h"
 #include "platform/core/device_context.h"
 
 #include <QWidget>
@@ -15,7 +18,9 @@ class CKView;
 class CKAnaglyphPicture : public QWidget {
     Q_OBJECT
 public:
-    CKAnaglyphPicture(const CKView& left, const CKView& right, QWidget* parent);
+    CKAnaglyphPicture(const CKView& left, const CKView& right, StereoMode mode, QWidget* parent);
+
+    StereoMode Mode() const { return mode; }
 
     // What the picture shows, with every area presented so far composed.
     const CPixelImage& Pixels();
@@ -29,6 +34,7 @@ private:
 
     const CKView& left;
     const CKView& right;
+    const StereoMode mode;
     CPixelImage pixels;
     QRect pending;
 };
@@ -37,7 +43,8 @@ class CKAnaglyphPanes : public QWidget {
     Q_OBJECT
 public:
     // Takes the views as its children; they leave it again when they are given to another parent.
-    CKAnaglyphPanes(CKView& left, CKView& right);
+    // The mode is one of the composed ones.
+    CKAnaglyphPanes(CKView& left, CKView& right, StereoMode mode = StereoMode::Anaglyph);
 
     CKAnaglyphPicture& Picture() const { return *picture; }
 

@@ -15,6 +15,8 @@ TEST(StereoModeSetting, ReadsTheNamedModeOrParallel) {
         {"missing", "", StereoMode::Parallel},
         {"cross", std::string(key) + "\"Stereo Mode\"=\"cross\"\n", StereoMode::Cross},
         {"anaglyph", std::string(key) + "\"Stereo Mode\"=\"anaglyph\"\n", StereoMode::Anaglyph},
+        {"parallel at the eyes' width", std::string(key) + "\"Stereo Mode\"=\"parallel-eyes\"\n",
+         StereoMode::ParallelEyes},
         {"no mode", std::string(key) + "\"Stereo Mode\"=\"sideways\"\n", StereoMode::Parallel},
         {"other case", std::string(key) + "\"Stereo Mode\"=\"Cross\"\n", StereoMode::Parallel},
         {"empty", std::string(key) + "\"Stereo Mode\"=\"\"\n", StereoMode::Parallel},
@@ -30,7 +32,8 @@ TEST(StereoModeSetting, ReadsTheNamedModeOrParallel) {
 
 TEST(StereoModeSetting, SavedModesReadBack) {
     RegistrySandbox sandbox;
-    for (StereoMode mode : {StereoMode::Anaglyph, StereoMode::Cross, StereoMode::Parallel}) {
+    for (StereoMode mode : {StereoMode::Anaglyph, StereoMode::Dubois, StereoMode::HalfOverUnder,
+                            StereoMode::Cross, StereoMode::Parallel}) {
         ASSERT_TRUE(SaveStereoModeSetting(mode));
         EXPECT_EQ(StereoModeSetting(), mode);
     }

@@ -4,11 +4,13 @@
 // a resize; back in parallel, the panes are as before.
 #include "tests/ui/app/app_fixture.h"
 
+#include "display/parallel_eyes_layout.h"
 #include "display/stereo_picture.h"
 #include "model/random.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "ui/views/anaglyph_panes.h"
+#include "ui/views/parallel_eyes_panes.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -48,14 +50,14 @@ protected:
     std::vector<UINT> CheckedModes() {
         Frame().UpdateCommandUI();
         std::vector<UINT> checked;
-        for (UINT id : {ID_VIEW_STEREO_PARALLEL, ID_VIEW_STEREO_CROSS, ID_VIEW_STEREO_ANAGLYPH})
+        for (UINT id = ID_VIEW_STEREO_PARALLEL; id <= ID_VIEW_STEREO_PARALLEL_EYES; ++id)
             if (Frame().Action(id)->isChecked())
                 checked.push_back(id);
         return checked;
     }
 
-    // The anaglyph picture shows the composition of the two views it lies over.
-    void ExpectPictureOfTheViews() {
+    // The composed picture shows the composition of the two views it lies over.
+    void ExpectPictureOfTheViews(StereoMode mode = StereoMode::Anaglyph) {
         CKAnaglyphPanes* panes = ActiveChild().AnaglyphPanes();
         ASSERT_NE(panes, nullptr);
         const CKView& left = *ActiveChild().Pane(0);
@@ -63,7 +65,7 @@ protected:
         ASSERT_EQ(left.size(), panes->size());
         ASSERT_EQ(right.size(), panes->size());
         EXPECT_EQ(ImageOf(panes->Picture().Pixels()),
-                  ImageOf(StereoPicture(left.Pixels(), right.Pixels(), StereoMode::Anaglyph)));
+                  ImageOf(StereoPicture(left.Pixels(), right.Pixels(), mode)));
         EXPECT_EQ(Rendered(panes->Picture()), ImageOf(panes->Picture().Pixels()));
     }
 };
@@ -163,6 +165,73 @@ TEST_F(Viewing, AnaglyphComposesOnePictureOfTheWholeWindow) {
     EXPECT_EQ(frame.Pane(1)->geometry(), rightPlace);
     EXPECT_EQ(Rendered(*frame.Pane(0)), ImageOf(frame.Pane(0)->Pixels()));
     EXPECT_EQ(ImageOf(frame.Pane(0)->Pixels()), ImageOf(Repainted(*frame.Pane(0), Eye::Left)));
+}
+
+// The formats of 3-D screens and the colour anaglyph compose the views a parallel window of the
+// picture's size draws, through the trails of a run and a zoom, and switch among each other.
+TEST_F(Viewing, ScreenFormatsComposeTheParallelViewsOfTheWholeWindow) {
+    CKChildFrame& frame = ActiveChild();
+    const QSize whole = frame.Splitter()->size();
+    const QRect leftPlace = frame.Pane(0)->geometry();
+    const QRect rightPlace = frame.Pane(1)->geometry();
+    const struct {
+        UINT id;
+        StereoMode mode;
+    } formats[] = {{ID_VIEW_STEREO_HALF_SIDE_BY_SIDE, StereoMode::HalfSideBySide},
+                   {ID_VIEW_STEREO_HALF_OVER_UNDER, StereoMode::HalfOverUnder},
+                   {ID_VIEW_STEREO_DUBOIS, StereoMode::Dubois}};
+    for (const auto& format : formats) {
+        SCOPED_TRACE(StereoModeName(format.mode));
+        Trigger(format.id);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(frame.GetStereoMode(), format.mode);
+        EXPECT_EQ(CheckedModes(), std::vector<UINT>{format.id});
+        EXPECT_EQ(frame.Pane(0)->size(), whole);
+        EXPECT_EQ(ImageOf(frame.Pane(0)->Pixels()), ImageOf(Repainted(*frame.Pane(0), Eye::Left)));
+        EXPECT_EQ(ImageOf(frame.Pane(1)->Pixels()), ImageOf(Repainted(*frame.Pane(1), Eye::Right)));
+        ExpectPictureOfTheViews(format.mode);
+        RunPassesAndShow(3);
+        ExpectPictureOfTheViews(format.mode);
+        Trigger(ID_VIEW_ZOOM_IN);
+        ExpectPictureOfTheViews(format.mode);
+    }
+    Trigger(ID_VIEW_STEREO_PARALLEL);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.AnaglyphPanes(), nullptr);
+    EXPECT_EQ(frame.Pane(0)->geometry(), leftPlace);
+    EXPECT_EQ(frame.Pane(1)->geometry(), rightPlace);
+}
+
+TEST_F(Viewing, ParallelAtTheEyesWidthCentresTwoViewsOnTheBackground) {
+    CKChildFrame& frame = ActiveChild();
+    RunPassesAndShow(2);
+    Trigger(ID_VIEW_STEREO_PARALLEL_EYES);
+    QCoreApplication::processEvents();
+    auto* holder = qobject_cast<CKParallelEyesPanes*>(frame.Pane(0)->parentWidget());
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(frame.Pane(1)->parentWidget(), holder);
+    const ParallelEyesPlaces places =
+        ParallelEyesLayout(holder->width(), holder->height(), holder->PixelsPerMillimetre());
+    EXPECT_EQ(frame.Pane(0)->geometry(),
+              QRect(places.left.left, 0, places.left.right - places.left.left, holder->height()));
+    EXPECT_EQ(frame.Pane(1)->geometry().left(), places.right.left);
+    const RECT view = Simulation().screen.viewRect;
+    EXPECT_EQ(view.right - view.left, frame.Pane(0)->width()) << "the document sees the narrower views";
+    EXPECT_EQ(ImageOf(frame.Pane(0)->Pixels()), ImageOf(Repainted(*frame.Pane(0), Eye::Left)));
+
+    const QImage shown = Rendered(*holder);
+    EXPECT_EQ(shown.copy(frame.Pane(0)->geometry()), ImageOf(frame.Pane(0)->Pixels()));
+    EXPECT_EQ(shown.copy(frame.Pane(1)->geometry()), ImageOf(frame.Pane(1)->Pixels()));
+    if (places.left.left > 0) {
+        const COLORREF background = Simulation().leftColors.background;
+        EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFFu,
+                  (GetRValue(background) << 16u) | (GetGValue(background) << 8u) | GetBValue(background));
+    }
+    EXPECT_EQ(CheckedModes(), std::vector<UINT>{ID_VIEW_STEREO_PARALLEL_EYES});
+    Trigger(ID_VIEW_STEREO_CROSS);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.Pane(0)->parentWidget(), frame.Splitter());
+    EXPECT_LT(frame.Pane(1)->x(), frame.Pane(0)->x());
 }
 
 } // namespace
