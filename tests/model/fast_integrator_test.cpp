@@ -116,7 +116,7 @@ TEST(FastIntegrator, MatchesThePlainLoopsBitForBitForEveryCountAndThreadCount) {
     std::cout << "fast paths tested: " << TestedPathsNote() << "\n";
     constexpr int kTicks = 3; // the first one only sets the target: two move the bodies
     // Small counts fill a block partly or exactly; from 256 bodies the blocks go to the threads.
-    const UINT counts[] = {1, 2, 3, 4, 5, 7, 8, 9, 13, 16, 17, 31, 64, 100, 255, 256, 257, 1001};
+    const UINT counts[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 13, 15, 16, 17, 31, 63, 64, 100, 255, 256, 257, 1001};
     const unsigned threadCounts[] = {1, 2, 3, 7, 0};
     for (UINT n : counts) {
         SCOPED_TRACE(::testing::Message() << n << " bodies");
