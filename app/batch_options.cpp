@@ -236,6 +236,13 @@ const std::vector<Row>& Rows() {
         {"--unit-time", "U",
          "time that one timer message advances, as the objects dialog sets it; after --random",
          NumberOption(&BatchOptions::unitTime, kUnitTimeRange)},
+        {"--softening", "E",
+         "softening length: each pair attracts as if sqrt(r^2 + E^2) apart, so that close passes stay "
+         "smooth; "
+         "after --random",
+         NumberOption(&BatchOptions::softening, kSofteningRange)},
+        {"--merge", "", "after every timer message, bodies that touch become one; after --random",
+         FlagOption(&BatchOptions::merge, true)},
         {"--world", "L,T,R,B", "world rectangle seen by the views, as the screen dialog sets it",
          WorldOption()},
         {"--axis", "A", "viewing axis", WordOption(&BatchOptions::axis, kAxisWords)},

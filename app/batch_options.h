@@ -24,6 +24,9 @@ struct BatchOptions {
     // The objects dialog's list values, applied after --random (which sets them to 1 and 0.5).
     std::optional<double> constantG;
     std::optional<double> unitTime;
+    // The physics beyond Newton's point masses, set on the list as G and the unit time are.
+    std::optional<double> softening;
+    bool merge = false;
     // The screen dialog's values, and fitting the world rectangle to the bodies.
     std::optional<CKRealRect> world;
     std::optional<std::int32_t> axis;

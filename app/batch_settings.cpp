@@ -10,13 +10,17 @@ namespace {
 
 // The objects dialog edits a copy of the current list, which the document then installs.
 void ApplyListValues(CKSimulation& simulation, const BatchOptions& options) {
-    if (!options.constantG && !options.unitTime)
+    if (!options.constantG && !options.unitTime && !options.softening && !options.merge)
         return;
     CKBodyList bodies(simulation.current);
     if (options.constantG)
         bodies.constantG = *options.constantG;
     if (options.unitTime)
         bodies.unitTime = *options.unitTime;
+    if (options.softening)
+        bodies.softening = *options.softening;
+    if (options.merge)
+        bodies.mergeOnContact = true;
     simulation.SetBodies(bodies);
 }
 

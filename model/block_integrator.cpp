@@ -94,7 +94,7 @@ void CKBodySystem::ComputeDerivativesInBlocks(RateKernel kernel) {
         return;
     const CKStateColumns c = StateColumns();
     LoadStateColumns(c, false);
-    Evaluate(kernel, {&c, count, CKStage::RatesOnly, 0, 0.0});
+    Evaluate(kernel, {&c, count, CKStage::RatesOnly, 0, 0.0, softening});
     Store<&CKBody::position>(rates.get(), c.positionRate, count);
     Store<&CKBody::velocity>(rates.get(), c.velocityRate, count);
 }
@@ -107,7 +107,7 @@ void CKBodySystem::StepInBlocks(RateKernel kernel, double h, int steps, bool adv
     int current = 0;
     for (int step = 0; step < steps; ++step) {
         for (CKStage stage : {CKStage::First, CKStage::Second, CKStage::Third, CKStage::Fourth}) {
-            Evaluate(kernel, {&c, count, stage, current, h});
+            Evaluate(kernel, {&c, count, stage, current, h, softening});
             current = 1 - current;
         }
         if (advance)

@@ -7,11 +7,13 @@
 // the working state passes IsInRange first; a candidate out of range or non-finite is dropped and the vector
 // keeps its previous value. That rule alone handles close encounters: two bodies at one point give a zero
 // cube, an infinite factor (IEEE division, which never traps) and a NaN term, which the check drops, so
-// coincident bodies exert no force on each other.
+// coincident bodies exert no force on each other. With a softening length the cube of every pair is
+// positive, and coincident bodies still exert none: their difference, and so their term, is 0.
 #include "model/body_system.h"
 
 #include "model/integration_settings.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -54,10 +56,18 @@ void CKBodySystem::ComputeDerivativesPlain() {
     if (!cubes)
         AllocateCubes();
 
+    // Softened, a pair's cube is s·√s with s = r² + ε², r² summed as Length sums it.
+    const double softening2 = softening * softening;
     for (std::size_t a = 0; a < n; ++a) {
         for (std::size_t i = a + 1; i < n; ++i) {
-            const CKReal distance((work[a].position - work[i].position).Length());
-            const double cube = Cube(distance).value;
+            double cube;
+            if (softening == 0.0) {
+                const CKReal distance((work[a].position - work[i].position).Length());
+                cube = Cube(distance).value;
+            } else {
+                const double s = (work[a].position - work[i].position).LengthSquared() + softening2;
+                cube = s * std::sqrt(s);
+            }
             cubes[a * n + i] = cube;
             cubes[i * n + a] = cube;
         }

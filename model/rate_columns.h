@@ -7,7 +7,9 @@
 // For each body b the kernels compute, for every s in ascending order, the same IEEE operations as
 // the plain loops of integrator.cpp: dx = x_s − x_b (and so for y, z), d = sqrt((dx·dx + dy·dy) +
 // dz·dz), c = (d·d)·d, k = gm_s ÷ c, and the candidate sum + (dx·k, dy·k, dz·k), which replaces the
-// sum only when every component is finite and within ±limit. The plain loops take the distance of
+// sum only when every component is finite and within ±limit. With a softening length ε ≠ 0 the
+// distance and cube are instead q = ((dx·dx + dy·dy) + dz·dz) + ε·ε, d = sqrt(q) and c = q·d, as
+// the plain loops form them too. The plain loops take the distance of
 // a pair from x_a − x_i with a < i; x_a − x_i is exactly −(x_i − x_a), so its square, and the
 // distance, are the same bit for bit whichever way round. The term of b on itself needs no test to
 // skip it: its dx, dy, dz are 0, so its term is NaN whatever the mass (0 × ±∞ or 0 × NaN), and the
@@ -44,6 +46,7 @@ struct CKRateColumns {
     double* az;
     std::size_t count; // bodies
     double limit;      // kVectorLimit
+    double softening;  // ε; 0 for point masses
 };
 
 // What follows the velocity rates of a range of bodies in an evaluation.
@@ -65,6 +68,7 @@ struct CKEvaluation {
     CKStage stage;
     int current;
     double h;
+    double softening; // ε of the list
 };
 
 // Evaluates the bodies first to last − 1: first a multiple of kRateBlock, last one too or the count.

@@ -32,11 +32,12 @@
 
 #include "model/rate_columns.h"
 
-template <typename Lanes, std::size_t kPacks> struct RateStride {
+template <typename Lanes, std::size_t kPacks, bool kSoftened> struct RateStride {
     static constexpr std::size_t kLanes = Lanes::kWidth * kPacks;
 
     // Loads the positions of the lanes' bodies, first..first + kLanes − 1, and clears the sums.
-    RateStride(const CKRateColumns& columns, std::size_t first) : c(columns) {
+    RateStride(const CKRateColumns& columns, std::size_t first)
+        : c(columns), softening2(Lanes::Broadcast(columns.softening * columns.softening)) {
         for (std::size_t p = 0; p < kPacks; ++p) {
             const std::size_t lane = first + p * Lanes::kWidth;
             xb[p] = Lanes::Load(c.x + lane);
@@ -61,11 +62,20 @@ template <typename Lanes, std::size_t kPacks> struct RateStride {
     };
 
     // The parts of the term of a source on the bodies of pack p: x_s − x_b (and so for y, z), the
-    // distance d and k = gm_s ÷ ((d·d)·d).
+    // distance d and k = gm_s ÷ ((d·d)·d); softened, d = sqrt(q) with q = r² + ε² and k = gm_s ÷ (q·d).
+    // Either way d ≥ |dx|, |dy|, |dz|, which the bound of the unchecked sums needs.
     struct Term {
-        Term(const Source& source, Lanes xb, Lanes yb, Lanes zb)
-            : dx(source.x - xb), dy(source.y - yb), dz(source.z - zb), d(Sqrt((dx * dx + dy * dy) + dz * dz)),
-              k(source.gm / ((d * d) * d)) {}
+        Term(const Source& source, Lanes xb, Lanes yb, Lanes zb, Lanes softening2)
+            : dx(source.x - xb), dy(source.y - yb), dz(source.z - zb) {
+            if constexpr (kSoftened) {
+                const Lanes q = ((dx * dx + dy * dy) + dz * dz) + softening2;
+                d = Sqrt(q);
+                k = source.gm / (q * d);
+            } else {
+                d = Sqrt((dx * dx + dy * dy) + dz * dz);
+                k = source.gm / ((d * d) * d);
+            }
+        }
         Lanes dx, dy, dz, d, k;
     };
 
@@ -74,7 +84,7 @@ template <typename Lanes, std::size_t kPacks> struct RateStride {
         for (std::size_t s = from; s < to; ++s) {
             const Source source(c, s);
             for (std::size_t p = 0; p < kPacks; ++p) {
-                const Term t(source, xb[p], yb[p], zb[p]);
+                const Term t(source, xb[p], yb[p], zb[p], softening2);
                 const Lanes cx = sx[p] + t.dx * t.k;
                 const Lanes cy = sy[p] + t.dy * t.k;
                 const Lanes cz = sz[p] + t.dz * t.k;
@@ -99,7 +109,7 @@ template <typename Lanes, std::size_t kPacks> struct RateStride {
             for (std::size_t s = piece; s < end; ++s) {
                 const Source source(c, s);
                 for (std::size_t p = 0; p < kPacks; ++p) {
-                    const Term t(source, xb[p], yb[p], zb[p]);
+                    const Term t(source, xb[p], yb[p], zb[p], softening2);
                     Lanes k = t.k;
                     if constexpr (kOwn)
                         k = ZeroWhere(Equal(index[p], Lanes::Broadcast(double(s))), k);
@@ -138,13 +148,14 @@ template <typename Lanes, std::size_t kPacks> struct RateStride {
     }
 
     const CKRateColumns& c;
+    const Lanes softening2;
     Lanes xb[kPacks], yb[kPacks], zb[kPacks], index[kPacks], sx[kPacks], sy[kPacks], sz[kPacks];
 };
 
 // The rates of the bodies first..first + kLanes − 1 (those of them below the count).
-template <typename Lanes, std::size_t kPacks>
+template <typename Lanes, std::size_t kPacks, bool kSoftened>
 void ComputeStrideRates(const CKRateColumns& c, std::size_t first) {
-    using Stride = RateStride<Lanes, kPacks>;
+    using Stride = RateStride<Lanes, kPacks, kSoftened>;
     const Lanes limit = Lanes::Broadcast(c.limit);
     const std::size_t bodies = c.count - first < Stride::kLanes ? c.count - first : Stride::kLanes;
     const std::size_t own = first + bodies; // the end of the lanes' own bodies
@@ -164,12 +175,22 @@ void ComputeStrideRates(const CKRateColumns& c, std::size_t first) {
 
 // The rates of the bodies first..last − 1 (rate_columns.h): whole strides of kPacks packs, then
 // single packs for the rest, so that at most kWidth − 1 lanes are padding.
-template <typename Lanes, std::size_t kPacks>
+template <typename Lanes, std::size_t kPacks, bool kSoftened>
 void ComputeRatesInLanes(const CKRateColumns& c, std::size_t first, std::size_t last) {
     static_assert(kRateBlock % Lanes::kWidth == 0, "a block is a whole number of packs");
     std::size_t b = first;
     for (; b + Lanes::kWidth * kPacks <= last; b += Lanes::kWidth * kPacks)
-        ComputeStrideRates<Lanes, kPacks>(c, b);
+        ComputeStrideRates<Lanes, kPacks, kSoftened>(c, b);
     for (; b < last; b += Lanes::kWidth)
-        ComputeStrideRates<Lanes, 1>(c, b);
+        ComputeStrideRates<Lanes, 1, kSoftened>(c, b);
+}
+
+// The same with the cube of point masses or, for a softening length other than 0, the softened one:
+// the choice is made once per range, so that the terms of point masses stay as fast as they were.
+template <typename Lanes, std::size_t kPacks>
+void ComputeRatesInLanes(const CKRateColumns& c, std::size_t first, std::size_t last) {
+    if (c.softening == 0.0)
+        ComputeRatesInLanes<Lanes, kPacks, false>(c, first, last);
+    else
+        ComputeRatesInLanes<Lanes, kPacks, true>(c, first, last);
 }

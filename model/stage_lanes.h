@@ -79,7 +79,8 @@ void EvaluateInLanes(const CKEvaluation& e, std::size_t first, std::size_t last)
     const CKStateColumns& c = *e.columns;
     const CKColumn3& w = c.position[e.current];
     const CKRateColumns rates{
-        w.x, w.y, w.z, c.gm, c.velocityRate.x, c.velocityRate.y, c.velocityRate.z, e.count, kVectorLimit};
+        w.x,     w.y,          w.z,        c.gm, c.velocityRate.x, c.velocityRate.y, c.velocityRate.z,
+        e.count, kVectorLimit, e.softening};
     ComputeRatesInLanes<Lanes, kPacks>(rates, first, last);
     UpdateStatesInLanes<Lanes>(e, first, last);
 }

@@ -45,6 +45,13 @@ void CKColorTable::SetCount(std::uint32_t n) {
     count = n;
 }
 
+CKMarker CKColorTable::RemoveMarker(std::uint32_t index) {
+    const CKMarker gone = markers[index];
+    std::copy(markers.get() + index + 1, markers.get() + count, markers.get() + index);
+    SetCount(count - 1);
+    return gone;
+}
+
 void CKColorTable::SetTrail(BOOL flag) {
     std::for_each_n(markers.get(), count, [flag](CKMarker& marker) { marker.trail = flag; });
 }

@@ -38,6 +38,8 @@ public:
 
     // Resizes to n markers, keeping the first min(count, n) by index; the others are default markers.
     void SetCount(std::uint32_t n);
+    // Takes marker `index` out, those after it moving down one place, and returns it.
+    CKMarker RemoveMarker(std::uint32_t index);
     // Exchanges markers and background with other; never fails.
     void Swap(CKColorTable& other) noexcept;
     void SetTrail(BOOL flag);

@@ -35,6 +35,10 @@ CKSimulation::Installation CKSimulation::Prepare(const CKBodyList& list) const {
     next.current.ResetRun();
     next.initial.ResetRun();
     next.FitTables();
+    // Reset after merges: the markers that merges took out come back with their colours.
+    if (&list == &initial && installedColors.size() == next.leftColors.count)
+        for (std::uint32_t k = 0; k < next.leftColors.count; ++k)
+            next.leftColors.markers[k].color = next.rightColors.markers[k].color = installedColors[k];
     return next;
 }
 
@@ -44,6 +48,9 @@ void CKSimulation::Commit(Installation& next) noexcept {
     leftColors.Swap(next.leftColors);
     rightColors.Swap(next.rightColors);
     ++bodiesGeneration;
+    for (std::vector<POINT>& dots : goneDots)
+        dots.clear();
+    installedColors.clear();
 }
 
 void CKSimulation::SetBodies(const CKBodyList& list) {
@@ -154,6 +161,7 @@ void CKSimulation::DrawMarkers(CKColorTable& table, const std::optional<CKVector
 }
 
 void CKSimulation::DrawAll(CDC& dc, Eye eye) {
+    goneDots[int(eye)].clear(); // the view was erased
     const auto reference = ReferencePoint();
     CKColorTable& table = eye == Eye::Left ? leftColors : rightColors;
     DrawMarkers(table, reference, eye, [&dc](CKMarker& marker, const CKVector2& p, COLORREF background) {
@@ -174,6 +182,9 @@ void CKSimulation::DrawFrame(CWnd* left, CWnd* right) {
         CDC* dc = pass.view->GetDC();
         if (dc == nullptr)
             continue;
+        for (const POINT dot : goneDots[int(pass.eye)])
+            PaintBlock(*dc, dot, pass.table.background);
+        goneDots[int(pass.eye)].clear();
         DrawMarkers(pass.table, reference, pass.eye,
                     [dc](CKMarker& marker, const CKVector2& p, COLORREF background) {
                         marker.MoveTo(*dc, p, background);
@@ -192,7 +203,28 @@ void CKSimulation::Tick(CWnd* left, CWnd* right) {
         ~BusyScope() { flag = FALSE; }
     } scope(busy);
     current.Tick();
+    if (current.mergeOnContact)
+        ApplyMerges(MergeTouchingBodies(current));
     CountAndDraw(left, right);
+}
+
+void CKSimulation::ApplyMerges(const std::vector<CKMerge>& merges) {
+    if (merges.empty())
+        return;
+    if (installedColors.empty())
+        for (std::uint32_t k = 0; k < leftColors.count; ++k)
+            installedColors.push_back(leftColors.markers[k].color);
+    for (const CKMerge& merge : merges) {
+        for (CKColorTable* table : {&leftColors, &rightColors}) {
+            const CKMarker gone = table->RemoveMarker(merge.removed);
+            if (!gone.trail && gone.lastPoint.x != kNoPoint)
+                goneDots[table == &leftColors ? int(Eye::Left) : int(Eye::Right)].push_back(gone.lastPoint);
+        }
+        if (fixedIndex >= 0 && std::uint32_t(fixedIndex) == merge.removed)
+            fixedIndex = std::int32_t(merge.into);
+        else if (fixedIndex >= 0 && std::uint32_t(fixedIndex) > merge.removed)
+            --fixedIndex;
+    }
 }
 
 void CKSimulation::CountAndDraw(CWnd* left, CWnd* right) {
@@ -210,6 +242,7 @@ BOOL CKSimulation::FinishTick(CKTickJob& job, CWnd* left, CWnd* right) {
     if (job.failure)
         std::rethrow_exception(job.failure);
     current.Swap(job.bodies);
+    ApplyMerges(job.merges);
     CountAndDraw(left, right);
     return TRUE;
 }

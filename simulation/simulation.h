@@ -10,7 +10,10 @@
 // new generation, so a job begun before one is recognised and dropped.
 //
 // Invariant after every installation, load and import: `current` and `initial` hold the same number
-// of bodies n, and both colour tables hold n + 1 markers (the last for the centre of mass).
+// of bodies n, and both colour tables hold n + 1 markers (the last for the centre of mass). A list
+// that merges on contact loses bodies during a run: each merge takes the leaving body's marker out
+// of both tables, so that they always hold one marker per current body and the centre of mass, and
+// reset gives the initial bodies their colours back.
 #pragma once
 
 #include "display/screen.h"
@@ -23,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CDC;
 class CWnd;
@@ -87,6 +91,8 @@ private:
     void Commit(Installation& installation) noexcept;
     // The rest of a timer message after its integrator tick.
     void CountAndDraw(CWnd* left, CWnd* right);
+    // Follows the merges of a tick in the colour tables and the fixed display.
+    void ApplyMerges(const std::vector<CKMerge>& merges);
 
     // Draws the markers of one table for one eye: Plot for a repaint, MoveTo for a pass of the run.
     template <typename Mark>
@@ -97,4 +103,9 @@ private:
                  const CKTimerSettings& readTimer, BYTE centerFlag, std::int32_t fixed);
 
     std::uint64_t bodiesGeneration = 0;
+    // The dots of merged-away bodies, per eye, that the next drawing pass paints over unless they
+    // leave trails; a repaint or an installation forgets them.
+    std::vector<POINT> goneDots[2];
+    // The colours of the markers as installed, kept at the first merge since, for reset.
+    std::vector<COLORREF> installedColors;
 };

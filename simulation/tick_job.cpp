@@ -4,6 +4,8 @@
 void CKTickJob::Compute() noexcept {
     try {
         bodies.Tick();
+        if (bodies.mergeOnContact)
+            merges = MergeTouchingBodies(bodies);
     } catch (...) {
         failure = std::current_exception();
     }

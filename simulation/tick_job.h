@@ -6,18 +6,22 @@
 #pragma once
 
 #include "model/body_list.h"
+#include "model/body_merging.h"
 
 #include <cstdint>
 #include <exception>
+#include <vector>
 
 struct CKTickJob {
     CKTickJob(const CKBodyList& from, std::uint64_t fromGeneration)
         : bodies(from), generation(fromGeneration) {}
 
-    // One integrator tick of `bodies`. A failure (no memory) is kept in `failure`.
+    // One integrator tick of `bodies`, and the merges of the bodies that then touch when the list
+    // merges on contact. A failure (no memory) is kept in `failure`.
     void Compute() noexcept;
 
     CKBodyList bodies;
+    std::vector<CKMerge> merges;
     const std::uint64_t generation; // the simulation's generation of the bodies copied
     std::exception_ptr failure;
 };
