@@ -72,23 +72,26 @@ TEST_F(Batch, ReportOfACircularOrbitConservesTheEnergy) {
 }
 
 TEST_F(Batch, ReportDescribesTheRunInCommentLines) {
-    ASSERT_EQ(Run("--random 3 --seed 4 --g 2.5 --report 'a b.csv'"), 0) << errors;
+    ASSERT_EQ(Run("--random 3 --seed 4 --g 2.5 --softening 0.25 --merge --report 'a b.csv'"), 0) << errors;
     const std::string report = Contents("a b.csv");
-    EXPECT_EQ(report.substr(0, report.find("messages,")),
-              "# Kovi " KOVI_VERSION " batch report\n"
-              "# command: kovi --batch --random 3 --seed 4 --g 2.5 --report 'a b.csv'\n"
-              "# input: a new document\n"
-              "# seed: 4\n"
-              "# bodies: 3\n"
-              "# G: 2.5\n"
-              "# unit time: 0.5\n"
-              "# softening: 0\n"
-              "# merging: off\n");
+    EXPECT_EQ(
+        report.substr(0, report.find("messages,")),
+        "# Kovi " KOVI_VERSION " batch report\n"
+        "# command: kovi --batch --random 3 --seed 4 --g 2.5 --softening 0.25 --merge --report 'a b.csv'\n"
+        "# input: a new document\n"
+        "# seed: 4\n"
+        "# bodies: 3\n"
+        "# G: 2.5\n"
+        "# unit time: 0.5\n"
+        "# softening: 0.25\n"
+        "# merging: on\n");
 }
 
 TEST_F(Batch, EnergyWarningSpeaksOnceWhenTheTotalDrifts) {
     // The cold collapse without softening: close passes break the energy within its gallery run.
-    ASSERT_EQ(Run(std::string("'") + KOVI_EXAMPLES_DIR + "/cold_collapse.Kvi' --ticks 260 --quiet"), 0);
+    ASSERT_EQ(
+        Run(std::string("'") + KOVI_EXAMPLES_DIR + "/cold_collapse.Kvi' --softening 0 --ticks 260 --quiet"),
+        0);
     EXPECT_TRUE(errors.starts_with("kovi: the total energy has changed by ")) << errors;
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     CKSimulation start;
@@ -96,6 +99,21 @@ TEST_F(Batch, EnergyWarningSpeaksOnceWhenTheTotalDrifts) {
     SaveDocumentFile(start, Path("orbit.Kvi"));
     ASSERT_EQ(Run("orbit.Kvi --ticks 1000"), 0);
     EXPECT_EQ(errors, "");
+}
+
+TEST_F(Batch, SofteningZeroGivesTheSameBytesAsNoOption) {
+    const std::string run = "--random 20 --seed 5 --ticks 30 --fit --trail --size 64x48 ";
+    ASSERT_EQ(Run(run + "--png a.png --out a.Kvi --out a.Txt --report a.csv"), 0) << errors;
+    ASSERT_EQ(Run(run + "--softening 0 --png b.png --out b.Kvi --out b.Txt --report b.csv"), 0) << errors;
+    for (const char* extension : {".png", ".Kvi", ".Txt"})
+        EXPECT_EQ(Contents(std::string("a") + extension), Contents(std::string("b") + extension))
+            << extension;
+    const std::string a = Contents("a.csv"), b = Contents("b.csv");
+    const std::size_t header = a.find("messages,");
+    ASSERT_NE(header, std::string::npos);
+    EXPECT_EQ(a.substr(header), b.substr(b.find("messages,"))); // past the command line, the same
+    ASSERT_EQ(Run(run + "--softening 0.5 --png c.png"), 0) << errors;
+    EXPECT_NE(Contents("a.png"), Contents("c.png"));
 }
 
 TEST_F(Batch, FitKeepsARandomSystemInView) {

@@ -141,6 +141,7 @@ TEST(FastIntegrator, MatchesThePlainLoopsBitForBitForEveryCountAndThreadCount) {
 // Softened, every pair's cube is s·√s: the same bits on every path and thread count, also for a
 // length whose square underflows to 0 (softened all the same, as the plain loops decide on ε itself).
 TEST(FastIntegrator, SofteningMatchesThePlainLoopsBitForBit) {
+    RecordProperty("paths", TestedPathsNote());
     const UINT counts[] = {1, 5, 17, 257};
     const double softenings[] = {0.001, 0.5, 1e-200};
     for (UINT n : counts)
@@ -162,7 +163,7 @@ TEST(FastIntegrator, SofteningMatchesThePlainLoopsBitForBit) {
             for (IntegrationPath path : AvailableFastPaths())
                 for (unsigned threads : {1u, 3u, 0u}) {
                     SCOPED_TRACE(::testing::Message() << PathName(path) << ", " << threads << " threads");
-                    ScopedIntegrationPath fast(path);
+                    ScopedFastestPath fast(path);
                     ScopedIntegrationThreads pool(threads);
                     EXPECT_TRUE(SameBits(TickedState(start, 3), expected, n));
                 }
