@@ -21,6 +21,16 @@ struct MenuResource {
     std::span<const MenuItem> popups; // the menu bar, left to right
 };
 
+// The pop-ups of menu 128 and of menu 129, left to right: the menu places of the command tables.
+enum MainFramePopup : int { kMainFileMenu, kMainViewMenu, kMainHelpMenu };
+enum DocumentPopup : int {
+    kDocumentFileMenu,
+    kDocumentViewMenu,
+    kSettingsMenu,
+    kWindowMenu,
+    kDocumentHelpMenu
+};
+
 // The menu with this resource id, or nullptr.
 const MenuResource* FindMenu(UINT id);
 

@@ -19,6 +19,7 @@
 #include <QObject>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ class CWnd;
 
 class CKDocument : public CDocument {
 public:
+    // The command table, one row per command this target handles.
+    static std::span<const CommandEntry<CKDocument>> CommandTable();
     CKDocument();
     ~CKDocument() override;
 
@@ -77,8 +80,6 @@ private:
     void OnTimer(UINT);
     void OnColors(UINT);
     void OnDrawMode(UINT);
-    // Start, pause, reset and the settings: enabled as the run allows.
-    void OnUpdateRunRule(CCmdUI& ui);
 
     static const CommandEntry<CKDocument> kCommands[];
 

@@ -1,12 +1,11 @@
-// Which commands a run leaves enabled: pause only while running; start, reset and the six settings
-// dialogs only while stopped; everything else always. The document's command-update handler asks here.
+// The enable rules of a run, as the enable-rule column of the document's command table names them:
+// pause is enabled only while the document's run goes on; start, reset and the settings dialogs only
+// while it is stopped.
 #pragma once
 
 #include "platform/core/types.h"
 
-class CKSimulation;
+class CKDocument;
 
-enum class RunRule { Always, WhileRunning, WhileStopped };
-
-RunRule RunRuleOf(UINT commandId);
-BOOL IsCommandEnabled(UINT commandId, const CKSimulation& simulation);
+BOOL WhileRunning(const CKDocument& document);
+BOOL WhileStopped(const CKDocument& document);

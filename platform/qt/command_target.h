@@ -36,15 +36,32 @@ public:
     virtual BOOL OnCmdMsg(UINT id, CmdCall call, CCmdUI* ui);
 };
 
+// The pop-ups that hold a command's item in the frame's own menu and in the menu of the document
+// type, each an index into that menu's pop-ups; -1 where the command has no item in that menu.
+struct MenuPlace {
+    int frameMenu = -1;
+    int documentMenu = -1;
+};
+
+// One row of a target's command table: one command (or, for a list such as the recent files, a run
+// of ids handled together) with everything that makes it up. The menus, the tool bar, the keys and
+// the string table are checked against the rows, so a command cannot miss a place.
 template <typename Target> struct CommandEntry {
     UINT first;
     UINT last;
-    void (Target::*onCommand)(UINT id);   // may be null
-    void (Target::*onUpdate)(CCmdUI& ui); // may be null
+    void (Target::*onCommand)(UINT id); // may be null
+    // The command's state: the update handler sets it (checks, or enabling that depends on the id);
+    // without one, the enable rule decides, and without either the command is always enabled.
+    void (Target::*onUpdate)(CCmdUI& ui);
+    BOOL (*isEnabled)(const Target& target);
+    // The string of the status-bar prompt ("prompt\ntip") of the first id, the next ids' strings
+    // following; 0 for a command without a prompt.
+    UINT prompt;
+    MenuPlace menu;
 };
 
 // The table work of OnCmdMsg: the first entry whose range holds id and that has the handler the
-// call needs.
+// call needs (for Update, an update handler or an enable rule).
 template <typename Target>
 BOOL DispatchCommand(Target& target, std::span<const CommandEntry<Target>> table, UINT id, CmdCall call,
                      CCmdUI* ui) {
@@ -53,6 +70,10 @@ BOOL DispatchCommand(Target& target, std::span<const CommandEntry<Target>> table
             continue;
         if (call == CmdCall::Update && entry.onUpdate) {
             (target.*entry.onUpdate)(*ui);
+            return TRUE;
+        }
+        if (call == CmdCall::Update && entry.isEnabled) {
+            ui->Enable(entry.isEnabled(target));
             return TRUE;
         }
         if (call != CmdCall::Update && entry.onCommand) {

@@ -17,11 +17,20 @@
 #include <algorithm>
 #include <utility>
 
+// The file commands of a document, in the file pop-up, the first, of the document type's menu.
+constexpr MenuPlace kDocumentFileMenu{-1, 0};
+
 const CommandEntry<CDocument> CDocument::kCommands[] = {
-    {ID_FILE_CLOSE, ID_FILE_CLOSE, &CDocument::OnFileClose, nullptr},
-    {ID_FILE_SAVE, ID_FILE_SAVE, &CDocument::OnFileSave, nullptr},
-    {ID_FILE_SAVE_AS, ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs, nullptr},
+    {ID_FILE_CLOSE, ID_FILE_CLOSE, &CDocument::OnFileClose, nullptr, nullptr, ID_FILE_CLOSE,
+     kDocumentFileMenu},
+    {ID_FILE_SAVE, ID_FILE_SAVE, &CDocument::OnFileSave, nullptr, nullptr, ID_FILE_SAVE, kDocumentFileMenu},
+    {ID_FILE_SAVE_AS, ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs, nullptr, nullptr, ID_FILE_SAVE_AS,
+     kDocumentFileMenu},
 };
+
+std::span<const CommandEntry<CDocument>> CDocument::CommandTable() {
+    return kCommands;
+}
 
 CDocument::~CDocument() {
     for (CView* view : std::exchange(views, {}))

@@ -22,6 +22,8 @@ class CView;
 
 class CDocument : public CCmdTarget {
 public:
+    // The command table, one row per command this target handles.
+    static std::span<const CommandEntry<CDocument>> CommandTable();
     // The framework's command ids of the file commands that a document handles.
     static constexpr UINT ID_FILE_CLOSE = 57602;
     static constexpr UINT ID_FILE_SAVE = 57603;

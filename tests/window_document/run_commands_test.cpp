@@ -1,24 +1,27 @@
-// Which commands a run leaves enabled, on a simulation started on a fake frame window.
-#include "window_document/run_commands.h"
+// Which commands a run leaves enabled, as the document's command table gives them, on a document
+// whose run is started on a fake frame window.
+#include "window_document/document.h"
 
 #include "res/resource_ids.h"
 #include "simulation/run_loop.h"
-#include "simulation/simulation.h"
 #include "tests/simulation/fake_window.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Running {
-    FakeWindow frame;
-    CKSimulation simulation;
-};
+BOOL Enabled(CKDocument& document, UINT id) {
+    CCmdUI ui(id);
+    if (!document.OnCmdMsg(id, CmdCall::Update, &ui))
+        return document.OnCmdMsg(id, CmdCall::Probe, nullptr);
+    return ui.enabled;
+}
 
 } // namespace
 
 TEST(RunCommands, AllowedWhileRunningOrStopped) {
-    Running run;
+    FakeWindow frame;
+    CKDocument document;
     const UINT stoppedOnly[] = {res::ID_SETTINGS_START,          res::ID_SETTINGS_RESET,
                                 res::ID_SETTINGS_OBJECTS,        res::ID_SETTINGS_SCREEN,
                                 res::ID_SETTINGS_RANDOM_OBJECTS, res::ID_SETTINGS_TIMER,
@@ -28,11 +31,12 @@ TEST(RunCommands, AllowedWhileRunningOrStopped) {
     for (bool running : {false, true}) {
         SCOPED_TRACE(running);
         if (running)
-            StartRun(run.simulation, &run.frame);
-        EXPECT_EQ(IsCommandEnabled(res::ID_SETTINGS_PAUSE, run.simulation), running);
+            StartRun(document.simulation, &frame);
+        EXPECT_EQ(Enabled(document, res::ID_SETTINGS_PAUSE), running);
         for (UINT id : stoppedOnly)
-            EXPECT_EQ(IsCommandEnabled(id, run.simulation), !running) << id;
+            EXPECT_EQ(Enabled(document, id), !running) << id;
         for (UINT id : always)
-            EXPECT_TRUE(IsCommandEnabled(id, run.simulation)) << id;
+            EXPECT_TRUE(Enabled(document, id)) << id;
     }
+    PauseRun(document.simulation);
 }

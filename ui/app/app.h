@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 class CDocument;
@@ -28,6 +29,8 @@ struct CKAppOptions;
 
 class CKApp : public CCmdTarget {
 public:
+    // The command table, one row per command this target handles.
+    static std::span<const CommandEntry<CKApp>> CommandTable();
     CKApp();
     // Closes the documents that are still open, then the main frame.
     ~CKApp() override;

@@ -4,18 +4,30 @@
 #include "platform/qt/doc_template.h"
 #include "platform/qt/file_dialog.h"
 #include "res/framework_ids.h"
+#include "res/menus.h"
 #include "ui/frames/main_frame.h"
 
 using namespace res;
 
+namespace {
+
+constexpr MenuPlace kFileMenus{kMainFileMenu, kDocumentFileMenu};
+constexpr MenuPlace kHelpMenus{kMainHelpMenu, kDocumentHelpMenu};
+
+} // namespace
+
 const CommandEntry<CKApp> CKApp::kCommands[] = {
-    {ID_FILE_NEW, ID_FILE_NEW, &CKApp::OnFileNew, nullptr},
-    {ID_FILE_OPEN, ID_FILE_OPEN, &CKApp::OnFileOpen, nullptr},
+    {ID_FILE_NEW, ID_FILE_NEW, &CKApp::OnFileNew, nullptr, nullptr, ID_FILE_NEW, kFileMenus},
+    {ID_FILE_OPEN, ID_FILE_OPEN, &CKApp::OnFileOpen, nullptr, nullptr, ID_FILE_OPEN, kFileMenus},
     {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + CKRecentFileList::kSize - 1, &CKApp::OnOpenRecentFile,
-     &CKApp::OnUpdateRecentFile},
-    {ID_APP_ABOUT, ID_APP_ABOUT, &CKApp::OnAppAbout, nullptr},
-    {ID_APP_EXIT, ID_APP_EXIT, &CKApp::OnAppExit, nullptr},
+     &CKApp::OnUpdateRecentFile, nullptr, ID_FILE_MRU_FILE1, kFileMenus},
+    {ID_APP_ABOUT, ID_APP_ABOUT, &CKApp::OnAppAbout, nullptr, nullptr, ID_APP_ABOUT, kHelpMenus},
+    {ID_APP_EXIT, ID_APP_EXIT, &CKApp::OnAppExit, nullptr, nullptr, ID_APP_EXIT, kFileMenus},
 };
+
+std::span<const CommandEntry<CKApp>> CKApp::CommandTable() {
+    return kCommands;
+}
 
 BOOL CKApp::OnCmdMsg(UINT id, CmdCall call, CCmdUI* ui) {
     return DispatchCommand<CKApp>(*this, kCommands, id, call, ui);

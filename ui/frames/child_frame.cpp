@@ -16,8 +16,26 @@
 #include <QTimerEvent>
 
 const CommandEntry<CKChildFrame> CKChildFrame::kCommands[] = {
-    {res::ID_NEXT_PANE, res::ID_PREV_PANE, &CKChildFrame::OnSwitchPane, nullptr},
+    // F6 and Shift+F6: keys only.
+    {res::ID_NEXT_PANE,
+     res::ID_NEXT_PANE,
+     &CKChildFrame::OnSwitchPane,
+     nullptr,
+     nullptr,
+     res::ID_NEXT_PANE,
+     {}},
+    {res::ID_PREV_PANE,
+     res::ID_PREV_PANE,
+     &CKChildFrame::OnSwitchPane,
+     nullptr,
+     nullptr,
+     res::ID_PREV_PANE,
+     {}},
 };
+
+std::span<const CommandEntry<CKChildFrame>> CKChildFrame::CommandTable() {
+    return kCommands;
+}
 
 CKChildFrame::CKChildFrame(CKDocument& document) {
     setWindowIcon(ResourceIcon(res::IDR_KOVITYPE));

@@ -34,6 +34,8 @@ class QSplitter;
 class CKChildFrame : public QMdiSubWindow, public CWnd, public CFrameWnd, public CCmdTarget {
     Q_OBJECT
 public:
+    // The command table, one row per command this target handles.
+    static std::span<const CommandEntry<CKChildFrame>> CommandTable();
     static constexpr int kMinimumPaneWidth = 10;
 
     explicit CKChildFrame(CKDocument& document);

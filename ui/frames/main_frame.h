@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class QToolBar;
 class CKMainFrame : public QMainWindow, public CMDIFrameWnd, public CCmdTarget {
     Q_OBJECT
 public:
+    // The command table, one row per command this target handles.
+    static std::span<const CommandEntry<CKMainFrame>> CommandTable();
     // app ends the command route; documents are the open documents, which the frame's menu follows
     // and its close saves and closes; openFile opens a file dropped on the frame.
     CKMainFrame(CCmdTarget& app, CMultiDocTemplate& documents,
@@ -91,7 +94,6 @@ private:
     void OnViewBar(UINT id);
     void OnUpdateViewBar(CCmdUI& ui);
     void OnWindowCommand(UINT id);
-    void OnUpdateWindowCommand(CCmdUI& ui);
     // The viewing mode of every document window (stereo_mode_setting.h).
     void OnStereoMode(UINT id);
     void OnUpdateStereoMode(CCmdUI& ui);

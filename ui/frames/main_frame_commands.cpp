@@ -7,6 +7,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/registry_store.h"
 #include "res/framework_ids.h"
+#include "res/menus.h"
 #include "res/resource_ids.h"
 #include "ui/frames/child_frame.h"
 #include "ui/frames/status_bar.h"
@@ -31,13 +32,50 @@
 
 using namespace res;
 
+namespace {
+
+// The window commands need a document window to act on.
+BOOL WhileADocumentWindowIsOpen(const CKMainFrame& frame) {
+    return frame.ActiveChildFrame() != nullptr;
+}
+
+constexpr MenuPlace kViewMenus{kMainViewMenu, kDocumentViewMenu};
+constexpr MenuPlace kWindowMenus{-1, kWindowMenu};
+
+} // namespace
+
 const CommandEntry<CKMainFrame> CKMainFrame::kCommands[] = {
-    {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, &CKMainFrame::OnViewBar, &CKMainFrame::OnUpdateViewBar},
-    {ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, &CKMainFrame::OnWindowCommand,
-     &CKMainFrame::OnUpdateWindowCommand},
-    {ID_VIEW_STEREO_PARALLEL, ID_VIEW_STEREO_PARALLEL_EYES, &CKMainFrame::OnStereoMode,
-     &CKMainFrame::OnUpdateStereoMode},
+    {ID_VIEW_TOOLBAR, ID_VIEW_TOOLBAR, &CKMainFrame::OnViewBar, &CKMainFrame::OnUpdateViewBar, nullptr,
+     ID_VIEW_TOOLBAR, kViewMenus},
+    {ID_VIEW_STATUS_BAR, ID_VIEW_STATUS_BAR, &CKMainFrame::OnViewBar, &CKMainFrame::OnUpdateViewBar, nullptr,
+     ID_VIEW_STATUS_BAR, kViewMenus},
+    {ID_WINDOW_CASCADE, ID_WINDOW_CASCADE, &CKMainFrame::OnWindowCommand, nullptr,
+     &WhileADocumentWindowIsOpen, ID_WINDOW_CASCADE, kWindowMenus},
+    {ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_HORZ, &CKMainFrame::OnWindowCommand, nullptr,
+     &WhileADocumentWindowIsOpen, ID_WINDOW_TILE_HORZ, kWindowMenus},
+    {ID_WINDOW_TILE_VERT, ID_WINDOW_TILE_VERT, &CKMainFrame::OnWindowCommand, nullptr,
+     &WhileADocumentWindowIsOpen, ID_WINDOW_TILE_VERT, kWindowMenus},
+    {ID_WINDOW_ARRANGE, ID_WINDOW_ARRANGE, &CKMainFrame::OnWindowCommand, nullptr,
+     &WhileADocumentWindowIsOpen, ID_WINDOW_ARRANGE, kWindowMenus},
+    {ID_VIEW_STEREO_PARALLEL, ID_VIEW_STEREO_PARALLEL, &CKMainFrame::OnStereoMode,
+     &CKMainFrame::OnUpdateStereoMode, nullptr, ID_VIEW_STEREO_PARALLEL, kViewMenus},
+    {ID_VIEW_STEREO_CROSS, ID_VIEW_STEREO_CROSS, &CKMainFrame::OnStereoMode, &CKMainFrame::OnUpdateStereoMode,
+     nullptr, ID_VIEW_STEREO_CROSS, kViewMenus},
+    {ID_VIEW_STEREO_ANAGLYPH, ID_VIEW_STEREO_ANAGLYPH, &CKMainFrame::OnStereoMode,
+     &CKMainFrame::OnUpdateStereoMode, nullptr, ID_VIEW_STEREO_ANAGLYPH, kViewMenus},
+    {ID_VIEW_STEREO_HALF_SIDE_BY_SIDE, ID_VIEW_STEREO_HALF_SIDE_BY_SIDE, &CKMainFrame::OnStereoMode,
+     &CKMainFrame::OnUpdateStereoMode, nullptr, ID_VIEW_STEREO_HALF_SIDE_BY_SIDE, kViewMenus},
+    {ID_VIEW_STEREO_HALF_OVER_UNDER, ID_VIEW_STEREO_HALF_OVER_UNDER, &CKMainFrame::OnStereoMode,
+     &CKMainFrame::OnUpdateStereoMode, nullptr, ID_VIEW_STEREO_HALF_OVER_UNDER, kViewMenus},
+    {ID_VIEW_STEREO_DUBOIS, ID_VIEW_STEREO_DUBOIS, &CKMainFrame::OnStereoMode,
+     &CKMainFrame::OnUpdateStereoMode, nullptr, ID_VIEW_STEREO_DUBOIS, kViewMenus},
+    {ID_VIEW_STEREO_PARALLEL_EYES, ID_VIEW_STEREO_PARALLEL_EYES, &CKMainFrame::OnStereoMode,
+     &CKMainFrame::OnUpdateStereoMode, nullptr, ID_VIEW_STEREO_PARALLEL_EYES, kViewMenus},
 };
+
+std::span<const CommandEntry<CKMainFrame>> CKMainFrame::CommandTable() {
+    return kCommands;
+}
 
 namespace {
 
@@ -108,10 +146,6 @@ void CKMainFrame::OnWindowCommand(UINT id) {
     for (const WindowCommand& command : kWindowCommands)
         if (command.id == id)
             command.arrange(*mdiArea);
-}
-
-void CKMainFrame::OnUpdateWindowCommand(CCmdUI& ui) {
-    ui.Enable(ActiveChildFrame() != nullptr);
 }
 
 void CKMainFrame::OnStereoMode(UINT id) {
