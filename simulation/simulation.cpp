@@ -5,6 +5,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/device_context.h"
 #include "platform/core/window.h"
+#include "simulation/physics_block.h"
 
 CKSimulation::CKSimulation()
     : current(kDefaultBodyCount), initial(kDefaultBodyCount), leftColors(kDefaultBodyCount + 1),
@@ -90,6 +91,8 @@ void CKSimulation::Store(CArchive& archive) const {
     leftColors.Store(archive);
     archive << std::uint8_t(drawCenterOfMass != 0 ? 1 : 0);
     archive << EffectiveFixedIndex();
+    if (NeedsPhysicsBlock(current))
+        StorePhysicsBlock(archive, current);
 }
 
 void CKSimulation::Load(CArchive& archive) {
@@ -105,6 +108,7 @@ void CKSimulation::Load(CArchive& archive) {
     std::uint8_t centerFlag = 0;
     std::int32_t fixed = 0;
     archive >> centerFlag >> fixed;
+    LoadPhysicsBlock(archive, bodies);
     Install(bodies, colors, readScreen, readTimer, centerFlag, fixed);
 }
 

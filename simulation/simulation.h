@@ -13,7 +13,8 @@
 // of bodies n, and both colour tables hold n + 1 markers (the last for the centre of mass). A list
 // that merges on contact loses bodies during a run: each merge takes the leaving body's marker out
 // of both tables, so that they always hold one marker per current body and the centre of mass, and
-// reset gives the initial bodies their colours back.
+// reset gives the initial bodies their colours back. The document file of softened or merging bodies
+// ends with the physics block (physics_block.h), which also keeps their G and unit time.
 #pragma once
 
 #include "display/screen.h"

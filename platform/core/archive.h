@@ -44,6 +44,9 @@ public:
     // (its line end not counted) throws CArchiveException(badIndex) once that many have been read.
     bool ReadString(std::string& line, std::size_t maxLength);
 
+    // Loading: true when no byte is left to read.
+    bool AtEnd() { return !Fill(); }
+
     // Writes the buffered bytes to the file (storing only).
     void Flush();
     // Flush when storing; the archive is unusable afterwards.
