@@ -111,7 +111,7 @@ constexpr int kPollMilliseconds = 20;
 
 // A connection to an X server, closed at the end.
 struct XConnection {
-    explicit XConnection(const QByteArray& name) : display(XOpenDisplay(name.constData())) {}
+    explicit XConnection(const QByteArray& name) : display(OpenDisplay(name.constData())) {}
     ~XConnection() {
         if (display)
             XCloseDisplay(display);

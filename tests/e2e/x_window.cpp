@@ -7,6 +7,17 @@
 
 namespace {
 
+// Xlib's default handler ends the process on any error; a window gone between the listing and the
+// reading of its properties is expected here, so those errors are dropped and every other is still
+// fatal through the handler that was in place.
+XErrorHandler fatalHandler = nullptr;
+
+int IgnoreVanishedWindows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable)
+        return 0;
+    return fatalHandler ? fatalHandler(display, error) : 0;
+}
+
 // The property's 8-bit data; empty when it is missing or of another type.
 std::string Property8(Display* display, Window window, const char* name, Atom wanted) {
     Atom type = 0;
@@ -85,4 +96,11 @@ bool IsDialog(Display* display, Window window) {
     if (data)
         XFree(data);
     return dialog;
+}
+
+XDisplay OpenDisplay(const char* name) {
+    XErrorHandler previous = XSetErrorHandler(IgnoreVanishedWindows);
+    if (previous != IgnoreVanishedWindows)
+        fatalHandler = previous;
+    return XOpenDisplay(name);
 }

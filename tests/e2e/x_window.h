@@ -19,6 +19,11 @@ struct XTitle {
 
 std::ostream& operator<<(std::ostream& out, const XTitle& title);
 
+// Opens a connection (nullptr: the DISPLAY variable's) on which a window that closes while it is
+// being read counts as a window without properties, instead of ending the test program: the windows
+// of the program under test come and go while the test lists them.
+XDisplay OpenDisplay(const char* name);
+
 XTitle TitleOf(XDisplay display, XWindow window);
 // -1 when the window does not name its process.
 long long ProcessOf(XDisplay display, XWindow window);

@@ -389,7 +389,7 @@ private:
 // A connection of the test's own to the X server, as a window manager has one.
 class XServerView {
 public:
-    XServerView() : display(XOpenDisplay(nullptr)) {}
+    XServerView() : display(OpenDisplay(nullptr)) {}
     ~XServerView() {
         if (display)
             XCloseDisplay(display);
