@@ -8,9 +8,12 @@
 namespace {
 
 const ExampleDocument kExamples[] = {
-    {"figure_eight.Kvi", MakeFigureEight},   {"lagrange_triangle.Kvi", MakeLagrangeTriangle},
-    {"solar_system.Kvi", MakeSolarSystem},   {"circumbinary_planet.Kvi", MakeCircumbinaryPlanet},
-    {"cold_collapse.Kvi", MakeColdCollapse}, {"cluster_merger.Kvi", MakeClusterMerger},
+    {"figure_eight.Kvi", MakeFigureEight, kFigureEightPeriodTicks + 1}, // one period, and the first tick
+    {"lagrange_triangle.Kvi", MakeLagrangeTriangle, 900},               // three turns, then the breakup
+    {"solar_system.Kvi", MakeSolarSystem, 3000},              // ten turns of Mars; arcs of the outer planets
+    {"circumbinary_planet.Kvi", MakeCircumbinaryPlanet, 500}, // two turns of the planet, twelve of the binary
+    {"cold_collapse.Kvi", MakeColdCollapse, 260},   // the fall, the bounce and the first bodies thrown out
+    {"cluster_merger.Kvi", MakeClusterMerger, 700}, // the first pass and the streams torn out of the swarms
 };
 
 } // namespace

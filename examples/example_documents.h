@@ -13,6 +13,9 @@ class CKSimulation;
 struct ExampleDocument {
     const char* fileName;
     void (*make)(CKSimulation& simulation);
+    // The timer messages of its picture in the README's gallery (scripts/gallery.sh), over which a
+    // test checks its energy.
+    std::uint32_t galleryTicks;
 };
 
 // The figure-eight closes after this many ticks of an opened document.

@@ -42,8 +42,9 @@ void TiltTowardViewer(std::vector<ExampleBody>& bodies) {
 }
 
 void Compose(CKSimulation& simulation, const std::vector<ExampleBody>& bodies, const ExampleView& view,
-             const ExamplePace& pace) {
+             const ExamplePace& pace, double softening) {
     CKBodyList list(UINT(bodies.size()));
+    list.softening = softening;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         list.bodies[i].mass = bodies[i].mass;
         list.bodies[i].SetPosition(bodies[i].position);

@@ -2,7 +2,7 @@
 // the run's pace, and the one step that turns them into a simulation that saves as a document.
 //
 // Units are the program's own: G is 1 and a tick advances the clock by 0.5 (the constant G and the
-// unit time are not stored in a document, so every opened document runs with these). The examples
+// unit time are not stored in a classic document, so every opened document runs with these). The examples
 // are scaled to them, and built with arithmetic and square roots only, so the bytes of the documents
 // do not depend on the mathematical library of the machine that makes them.
 #pragma once
@@ -42,6 +42,8 @@ void MoveToCentreOfMass(std::vector<ExampleBody>& bodies);
 // that an orbit in the x-y plane is seen from above at a slant and shows its depth in stereo.
 void TiltTowardViewer(std::vector<ExampleBody>& bodies);
 
-// Installs bodies, colours (trails on, black background), view and pace in a fresh simulation.
+// Installs bodies, colours (trails on, black background), view and pace in a fresh simulation, with
+// the softening length of its forces (0: point masses; otherwise the document keeps it, with G 1 and
+// the unit time 0.5, in its physics block).
 void Compose(CKSimulation& simulation, const std::vector<ExampleBody>& bodies, const ExampleView& view,
-             const ExamplePace& pace = {});
+             const ExamplePace& pace = {}, double softening = 0.0);

@@ -12,22 +12,13 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 out="$source_dir/docs/examples"
 
-# document:ticks
-pictures=(
-    figure_eight:401        # one period, and the first tick, which only starts the clock
-    lagrange_triangle:900   # three turns, then the breakup
-    solar_system:3000       # ten turns of Mars; the outer planets have drawn arcs
-    circumbinary_planet:500 # two turns of the planet, twelve of the binary
-    cold_collapse:260       # the fall, the bounce and the first bodies thrown out
-    cluster_merger:700      # the first pass and the streams torn out of the swarms
-)
-
 source "$source_dir/scripts/picture-build.sh" "$0" "$@"
 
+# Each document and its number of ticks, from the table of the examples (examples/example_documents.cpp),
+# over which a test also checks each one's energy.
+cmake --build "$build" --target kovi_make_examples -j "${KOVI_JOBS:-$(nproc)}" >/dev/null
 mkdir -p "$out"
-for picture in "${pictures[@]}"; do
-    name=${picture%%:*}
-    ticks=${picture##*:}
+"$build/examples/kovi_make_examples" --gallery | while read -r name ticks; do
     "$kovi" --batch "$source_dir/examples/$name.Kvi" --ticks "$ticks" --png "$out/$name.png"
     echo "$out/$name.png"
 done

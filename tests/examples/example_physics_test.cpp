@@ -1,6 +1,7 @@
 // The physics of the example documents as they are shipped: each is opened as the program opens it
 // (so with G 1 and unit time 0.5) and advanced by the program's own integrator.
 #include "examples/example_documents.h"
+#include "model/energy_check.h"
 #include "platform/core/system.h"
 #include "simulation/simulation.h"
 #include "simulation/simulation_files.h"
@@ -107,16 +108,13 @@ TEST(ExamplePhysics, PlanetsKeepTheirDistancesForTenOrbits) {
     }
 }
 
-TEST(ExamplePhysics, ColdCollapseKeepsItsEnergyForTwentyTicks) {
+TEST(ExamplePhysics, ColdCollapseFallsFromRest) {
     const auto simulation = Open("cold_collapse.Kvi");
     CKBodyList& list = simulation->current;
-    const double start = TotalEnergy(list);
-    ASSERT_LT(start, 0.0);
     EXPECT_EQ(list.TotalKineticEnergy().value, 0.0); // at rest
-    for (int tick = 1; tick <= 20; ++tick) {
+    EXPECT_LT(TotalEnergy(list), 0.0);               // bound
+    for (int tick = 1; tick <= 20; ++tick)
         list.Tick();
-        EXPECT_NEAR(TotalEnergy(list), start, 0.01 * -start) << "tick " << tick;
-    }
     EXPECT_GT(list.TotalKineticEnergy().value, 0.0); // it fell
 }
 
@@ -145,6 +143,34 @@ TEST_P(ExampleInView, BodiesStayInViewForAHundredTicks) {
                 << "body " << i << " at pixel (" << p.x << ", " << p.y << ")";
         }
 }
+
+// Over every timer message its gallery picture shows, the total energy (with what merges took out)
+// stays within 1 % of its start, as the report and the batch mode's warning compute it.
+class ExampleEnergy : public ::testing::TestWithParam<ExampleDocument> {};
+
+TEST_P(ExampleEnergy, HoldsOverTheGalleryRun) {
+    const auto simulation = Open(GetParam().fileName);
+    CKEnergyCheck check(ComputeEnergy(simulation->current));
+    double worst = 0.0;
+    std::uint32_t worstAt = 0;
+    for (std::uint32_t message = 1; message <= GetParam().galleryTicks; ++message) {
+        simulation->Tick(nullptr, nullptr);
+        const double change = std::fabs(check.Change(ComputeEnergy(simulation->current)).value_or(0.0));
+        if (!(change <= worst)) {
+            worst = change;
+            worstAt = message;
+        }
+    }
+    RecordProperty("worst_energy_error", std::to_string(worst));
+    EXPECT_LT(worst, 0.01) << "at message " << worstAt;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleEnergy,
+                         ::testing::ValuesIn(ExampleDocuments().begin(), ExampleDocuments().end()),
+                         [](const ::testing::TestParamInfo<ExampleDocument>& row) {
+                             const std::string name = row.param.fileName;
+                             return name.substr(0, name.find('.'));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleInView,
                          ::testing::ValuesIn(ExampleDocuments().begin(), ExampleDocuments().end()),
