@@ -1,8 +1,8 @@
 // A run that merges bodies on contact: the colour tables and the fixed display follow the merges,
 // in the tick in place and in a tick computed as a job, and reset brings the bodies and their
 // colours back.
-#include "simulation/simulation.h"
 #include "fake_window.h"
+#include "simulation/simulation.h"
 
 #include <gtest/gtest.h>
 
