@@ -49,8 +49,17 @@ constexpr MenuItem kMainFrameViewItems[] = {
     Popup("立体視の方法(&M)", kStereoItems),
 };
 
+// The examples found at start-up take the ids from ID_HELP_EXAMPLE_FIRST on and their names as
+// texts; this grayed item stands for them while there are none.
+constexpr MenuItem kExampleItems[] = {
+    Grayed(ID_HELP_EXAMPLE_FIRST, "ｻﾝﾌﾟﾙはありません"),
+};
+
 constexpr MenuItem kMainFrameHelpItems[] = {
     Item(ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(Kovi) (&A)..."),
+    Separator(),
+    Popup("ｻﾝﾌﾟﾙ(&E)", kExampleItems),
+    Item(ID_HELP_GUIDE, "ﾕｰｻﾞｰ ｶﾞｲﾄﾞ(&G)..."),
 };
 
 constexpr MenuItem kMainFramePopups[] = {
@@ -116,6 +125,9 @@ constexpr MenuItem kDocumentWindowItems[] = {
 
 constexpr MenuItem kDocumentHelpItems[] = {
     Item(ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(&Kovi) (&A)..."),
+    Separator(),
+    Popup("ｻﾝﾌﾟﾙ(&E)", kExampleItems),
+    Item(ID_HELP_GUIDE, "ﾕｰｻﾞｰ ｶﾞｲﾄﾞ(&G)..."),
 };
 
 constexpr MenuItem kDocumentPopups[] = {

@@ -42,6 +42,14 @@ constexpr UINT ID_VIEW_STEREO_HALF_SIDE_BY_SIDE = 32795;
 constexpr UINT ID_VIEW_STEREO_HALF_OVER_UNDER = 32796;
 constexpr UINT ID_VIEW_STEREO_DUBOIS = 32797;
 constexpr UINT ID_VIEW_STEREO_PARALLEL_EYES = 32798;
+// The help menu's examples (one id for each example document found, at most kMaxExamples) and the
+// user's guide.
+constexpr UINT kMaxExamples = 12;
+constexpr UINT ID_HELP_EXAMPLE_FIRST = 32826;
+constexpr UINT ID_HELP_GUIDE = ID_HELP_EXAMPLE_FIRST + kMaxExamples;
+// The guide window's title, and the message when the guide is not installed.
+constexpr UINT IDS_GUIDE_TITLE = ID_HELP_GUIDE + 1;
+constexpr UINT IDS_GUIDE_MISSING = ID_HELP_GUIDE + 2;
 
 // Dialog templates.
 constexpr UINT IDD_ABOUTBOX = 200;

@@ -62,7 +62,12 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const std::string& path) {
                     frame->ActivateFrame();
             return open;
         }
-    std::unique_ptr<CDocument> document = CreateNewDocument(path);
+    std::unique_ptr<CDocument> document = CreateNewDocument(path, path.empty());
+    return document ? AddDocument(std::move(document)) : nullptr;
+}
+
+CDocument* CMultiDocTemplate::OpenDocumentCopy(const std::string& path) {
+    std::unique_ptr<CDocument> document = CreateNewDocument(path, true);
     return document ? AddDocument(std::move(document)) : nullptr;
 }
 
@@ -86,19 +91,17 @@ CDocument* CMultiDocTemplate::FindOpenDocument(const std::string& path) const {
     return nullptr;
 }
 
-std::unique_ptr<CDocument> CMultiDocTemplate::CreateNewDocument(const std::string& path) {
+std::unique_ptr<CDocument> CMultiDocTemplate::CreateNewDocument(const std::string& path, bool untitled) {
     std::unique_ptr<CDocument> document = makeDocument();
     document->docTemplate = this;
-    if (path.empty()) {
+    if (untitled)
         document->SetTitle(GetDocString(fileNewName) + std::to_string(untitledCount + 1));
-        if (!document->OnNewDocument())
-            return nullptr;
+    if (path.empty() ? !document->OnNewDocument() : !document->OnOpenDocument(path))
+        return nullptr;
+    if (untitled)
         ++untitledCount;
-    } else {
-        if (!document->OnOpenDocument(path))
-            return nullptr;
+    else
         document->SetPathName(path);
-    }
     return document;
 }
 

@@ -49,6 +49,9 @@ public:
     // already, its frame comes to the front. Null when the file cannot be opened (the message has
     // been shown) or no frame can be made; nothing that was open changes then.
     CDocument* OpenDocumentFile(const std::string& path);
+    // A new untitled document ("Kovi3") with the contents of the file, which stays untouched: saving
+    // asks for a name, and the file joins no recent-file list. Null as for OpenDocumentFile.
+    CDocument* OpenDocumentCopy(const std::string& path);
     // In the order they were opened.
     const std::vector<std::unique_ptr<CDocument>>& Documents() const { return documents; }
     // Asks about every modified document; FALSE when the user cancels.
@@ -64,7 +67,8 @@ private:
     friend class CDocument;
 
     CDocument* FindOpenDocument(const std::string& path) const;
-    std::unique_ptr<CDocument> CreateNewDocument(const std::string& path);
+    // From the file at path when it is not empty; titled as a new document when untitled.
+    std::unique_ptr<CDocument> CreateNewDocument(const std::string& path, bool untitled);
     CDocument* AddDocument(std::unique_ptr<CDocument> document);
     // Destroys the document.
     void RemoveDocument(CDocument* document);

@@ -105,14 +105,14 @@ const MenuCase kMenuCases[] = {
     {"NoDocument", IDR_MAINFRAME, {
         R"m("ﾌｧｲﾙ(&F)": 57600 "新規作成(&N)\tCtrl+N", 57601 "開く(&O)...\tCtrl+O", —, 57616 "最新のﾌｧｲﾙ" (grayed), —, 57665 "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")m",
         R"m("表示(&V)": 59392 "ﾂｰﾙ ﾊﾞｰ(&T)", 59393 "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", —, {"立体視の方法(&M)": 32792 "平行法(&P)", 32793 "交差法(&C)", 32794 "ｱﾅｸﾞﾘﾌ(&A)", 32795 "ﾊｰﾌ ｻｲﾄﾞﾊﾞｲｻｲﾄﾞ(&H)", 32796 "ﾊｰﾌ ｵｰﾊﾞｰｱﾝﾀﾞｰ(&U)", 32797 "ｶﾗｰ ｱﾅｸﾞﾘﾌ(&D)", 32798 "目の幅の平行法(&E)"})m",
-        R"m("ﾍﾙﾌﾟ(&H)": 57664 "ﾊﾞｰｼﾞｮﾝ情報(Kovi) (&A)...")m",
+        R"m("ﾍﾙﾌﾟ(&H)": 57664 "ﾊﾞｰｼﾞｮﾝ情報(Kovi) (&A)...", —, {"ｻﾝﾌﾟﾙ(&E)": 32826 "ｻﾝﾌﾟﾙはありません" (grayed)}, 32838 "ﾕｰｻﾞｰ ｶﾞｲﾄﾞ(&G)...")m",
     }},
     {"Document", IDR_KOVITYPE, {
         R"m("ﾌｧｲﾙ(&F)": 57600 "新規作成(&N)\tCtrl+N", 57601 "開く(&O)...\tCtrl+O", 57602 "閉じる(&C)", 57603 "上書き保存(&S)\tCtrl+S", 57604 "名前を付けて保存(&A)...", —, 32772 "ﾃｷｽﾄ ﾃﾞｰﾀとして書き込み(&T)...", 32773 "ﾃｷｽﾄ ﾃﾞｰﾀの読み込み(&E)...", —, 57616 "最新のﾌｧｲﾙ" (grayed), —, 57665 "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", —)m",
         R"m("表示(&V)": 59392 "ﾂｰﾙ ﾊﾞｰ(&T)", 59393 "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", —, 32774 "拡大(&I)\tPageDown", 32775 "縮小(&O)\tPageUp", —, 32776 "ｼﾌﾄ左(&L)\tLeft", 32777 "ｼﾌﾄ上(&P)\tUp", 32778 "ｼﾌﾄ右(&R)\tRight", 32779 "ｼﾌﾄ下(&B)\tDown", —, 32780 "接近(&A)\tCtrl+Up", 32781 "離れる(&W)\tCtrl+Down", —, {"立体視の方法(&M)": 32792 "平行法(&P)", 32793 "交差法(&C)", 32794 "ｱﾅｸﾞﾘﾌ(&A)", 32795 "ﾊｰﾌ ｻｲﾄﾞﾊﾞｲｻｲﾄﾞ(&H)", 32796 "ﾊｰﾌ ｵｰﾊﾞｰｱﾝﾀﾞｰ(&U)", 32797 "ｶﾗｰ ｱﾅｸﾞﾘﾌ(&D)", 32798 "目の幅の平行法(&E)"})m",
         R"m("設定(&S)": 32785 "開始(&S)", 32786 "中断(&P)", 32790 "ﾘｾｯﾄ(&R)", 32783 "ｵﾌﾞｼﾞｪｸﾄ(&O)...", 32784 "ﾗﾝﾀﾞﾑ ｵﾌﾞｼﾞｪｸﾄ(&A)...", 32787 "ｽｸﾘｰﾝ(&E)...", 32788 "ﾀｲﾏｰ(&T)...", 32789 "色(&C)...", 32791 "描画ﾓｰﾄﾞ(&D)...")m",
         R"m("ｳｨﾝﾄﾞｳ(&W)": 57650 "重ねて表示(&C)", 57651 "上下に並べて表示(&H)", 57652 "左右に並べて表示(&T)", 57649 "ｱｲｺﾝの整列(&A)")m",
-        R"m("ﾍﾙﾌﾟ(&H)": 57664 "ﾊﾞｰｼﾞｮﾝ情報(&Kovi) (&A)...")m",
+        R"m("ﾍﾙﾌﾟ(&H)": 57664 "ﾊﾞｰｼﾞｮﾝ情報(&Kovi) (&A)...", —, {"ｻﾝﾌﾟﾙ(&E)": 32826 "ｻﾝﾌﾟﾙはありません" (grayed)}, 32838 "ﾕｰｻﾞｰ ｶﾞｲﾄﾞ(&G)...")m",
     }},
 };
 // clang-format on
@@ -128,8 +128,13 @@ TEST_P(MenuTest, PopupsListTheirItemsInOrder) {
     }
 }
 
+// The place holders that the program replaces by lists: the recent files and the examples.
+bool IsPlaceHolder(UINT id) {
+    return id == ID_FILE_MRU_FILE1 || id == ID_HELP_EXAMPLE_FIRST;
+}
+
 // The items of one pop-up: separators without text or id, commands with an id and a mnemonic of
-// their own, and pop-ups (only the viewing modes nest) with items of their own.
+// their own, and pop-ups (the viewing modes and the examples) with items of their own.
 void ExpectWellFormedItems(std::span<const MenuItem> items) {
     std::set<std::string> mnemonics;
     for (const MenuItem& item : items) {
@@ -148,10 +153,11 @@ void ExpectWellFormedItems(std::span<const MenuItem> items) {
         } else {
             EXPECT_TRUE(item.items.empty());
             EXPECT_NE(item.id, 0u);
-            // Only the recent-file place holder is grayed, and it is the only item without a mnemonic.
-            EXPECT_EQ(item.flags, item.id == ID_FILE_MRU_FILE1 ? MF_GRAYED : 0u);
+            // Only the place holders of the recent files and the examples are grayed, and they are
+            // the only items without a mnemonic.
+            EXPECT_EQ(item.flags, IsPlaceHolder(item.id) ? MF_GRAYED : 0u);
         }
-        if (item.id != ID_FILE_MRU_FILE1) {
+        if (!IsPlaceHolder(item.id)) {
             ASSERT_FALSE(mnemonic.empty());
             EXPECT_TRUE(mnemonics.insert(mnemonic).second) << "mnemonic " << mnemonic << " used twice";
         }

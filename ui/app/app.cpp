@@ -76,6 +76,11 @@ BOOL CKApp::InitInstance(const CKAppOptions& options) {
     if (!mainFrame->LoadFrame(res::IDR_MAINFRAME))
         return FALSE;
     mainFrame->ShowRecentFiles(recentFiles.Files());
+    examples = FindExamples();
+    std::vector<QString> exampleNames;
+    for (const CKExample& example : examples)
+        exampleNames.push_back(example.name);
+    mainFrame->ShowExamples(exampleNames);
 
     // Dropped files open through the main frame; files of a second launch through the channel.
     instanceChannel = std::make_unique<CKInstanceChannel>();

@@ -6,13 +6,15 @@
 // placement with the start-up show command.
 //
 // Commands: new (57600), open (57601), the recent files (57616 to 57624), about (57664) and exit
-// (57665). InitInstance installs the settings dialogs into the document's commands and the about
-// box into AboutDialog().
+// (57665); after them the help menu's examples (32826 on) and user's guide (32838). InitInstance installs the
+// settings dialogs into the document's commands and the about box into AboutDialog().
 #pragma once
 
 #include "platform/qt/command_target.h"
+#include "ui/app/installed_files.h"
 #include "ui/settings/recent_file_list.h"
 
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -22,6 +24,7 @@
 
 class CDocument;
 class CKInstanceChannel;
+class CKGuideWindow;
 class CKMainFrame;
 class CMultiDocTemplate;
 class QWidget;
@@ -70,6 +73,10 @@ private:
     void OnUpdateRecentFile(CCmdUI& ui);
     void OnAppAbout(UINT);
     void OnAppExit(UINT);
+    // An example opens as a new untitled document; the guide in its window, made once.
+    void OnHelpExample(UINT id);
+    void OnUpdateHelpExample(CCmdUI& ui);
+    void OnHelpGuide(UINT);
 
     static const CommandEntry<CKApp> kCommands[];
 
@@ -77,4 +84,6 @@ private:
     std::unique_ptr<CKMainFrame> mainFrame;
     std::unique_ptr<CMultiDocTemplate> docTemplate;
     std::unique_ptr<CKInstanceChannel> instanceChannel;
+    std::vector<CKExample> examples;
+    QPointer<CKGuideWindow> guideWindow;
 };

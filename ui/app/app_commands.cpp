@@ -1,10 +1,15 @@
-// CKApp's commands: new, open, the recent files, about and exit.
+// CKApp's commands: new, open, the recent files, about and exit, the examples and the guide.
 #include "ui/app/app.h"
 
 #include "platform/qt/doc_template.h"
 #include "platform/qt/file_dialog.h"
+#include "platform/qt/file_names.h"
+#include "platform/qt/message_box.h"
 #include "res/framework_ids.h"
 #include "res/menus.h"
+#include "res/resource_ids.h"
+#include "res/strings.h"
+#include "ui/frames/guide_window.h"
 #include "ui/frames/main_frame.h"
 
 using namespace res;
@@ -23,6 +28,9 @@ const CommandEntry<CKApp> CKApp::kCommands[] = {
      &CKApp::OnUpdateRecentFile, nullptr, ID_FILE_MRU_FILE1, kFileMenus},
     {ID_APP_ABOUT, ID_APP_ABOUT, &CKApp::OnAppAbout, nullptr, nullptr, ID_APP_ABOUT, kHelpMenus},
     {ID_APP_EXIT, ID_APP_EXIT, &CKApp::OnAppExit, nullptr, nullptr, ID_APP_EXIT, kFileMenus},
+    {ID_HELP_EXAMPLE_FIRST, ID_HELP_EXAMPLE_FIRST + kMaxExamples - 1, &CKApp::OnHelpExample,
+     &CKApp::OnUpdateHelpExample, nullptr, ID_HELP_EXAMPLE_FIRST, kHelpMenus},
+    {ID_HELP_GUIDE, ID_HELP_GUIDE, &CKApp::OnHelpGuide, nullptr, nullptr, ID_HELP_GUIDE, kHelpMenus},
 };
 
 std::span<const CommandEntry<CKApp>> CKApp::CommandTable() {
@@ -69,4 +77,28 @@ void CKApp::OnAppAbout(UINT) {
 
 void CKApp::OnAppExit(UINT) {
     mainFrame->close();
+}
+
+void CKApp::OnHelpExample(UINT id) {
+    const std::size_t index = id - ID_HELP_EXAMPLE_FIRST;
+    if (index < examples.size())
+        docTemplate->OpenDocumentCopy(ToFileName(examples[index].path));
+}
+
+void CKApp::OnUpdateHelpExample(CCmdUI& ui) {
+    ui.Enable(ui.id - ID_HELP_EXAMPLE_FIRST < examples.size());
+}
+
+void CKApp::OnHelpGuide(UINT) {
+    if (!guideWindow) {
+        const QString guide = GuideFile();
+        if (guide.isEmpty()) {
+            AfxMessageBox(LoadResourceString(IDS_GUIDE_MISSING), MB_ICONEXCLAMATION);
+            return;
+        }
+        guideWindow = new CKGuideWindow(guide, mainFrame.get());
+    }
+    guideWindow->show();
+    guideWindow->raise();
+    guideWindow->activateWindow();
 }

@@ -39,6 +39,8 @@ std::vector<UINT> CommandIds() {
             ids.push_back(key.command);
     for (UINT i = 0; i < CKRecentFileList::kSize; ++i)
         ids.push_back(res::ID_FILE_MRU_FILE1 + i);
+    for (UINT i = 0; i < res::kMaxExamples; ++i)
+        ids.push_back(res::ID_HELP_EXAMPLE_FIRST + i);
     return ids;
 }
 

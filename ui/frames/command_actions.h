@@ -1,8 +1,8 @@
 // The program's commands as QActions: one action per command id of menus 128 and 129, tool bar
-// 128, accelerator table 128 and the recent-file list. Each has the status bar prompt and the tool
-// tip of its string ("prompt\ntip"), the keys of the accelerator table as its shortcuts (active in
-// the whole main window), and sends its id to the handler when triggered. The text is the menu
-// item's, set by the menu that is shown (a command's text may differ between menus 128 and 129).
+// 128, accelerator table 128, the recent-file list and the examples. Each has the status bar prompt
+// and the tool tip of its string ("prompt\ntip"), the keys of the accelerator table as its shortcuts
+// (active in the whole main window), and sends its id to the handler when triggered. The text is the
+// menu item's, set by the menu that is shown (a command's text may differ between menus 128 and 129).
 #pragma once
 
 #include "platform/core/types.h"

@@ -114,15 +114,31 @@ CWnd* CKMainFrame::MDIGetActive() {
 
 void CKMainFrame::ShowRecentFiles(const std::vector<std::string>& files) {
     recentFiles = files;
-    for (UINT i = 0; i < CKRecentFileList::kSize; ++i) {
-        QAction* action = Action(res::ID_FILE_MRU_FILE1 + i);
+    std::vector<QString> texts;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        texts.push_back(CKRecentFileList::MenuText(i, files[i]));
+    ShowNumberedItems(res::ID_FILE_MRU_FILE1, CKRecentFileList::kSize, texts);
+}
+
+void CKMainFrame::ShowExamples(const std::vector<QString>& names) {
+    examples = names;
+    std::vector<QString> texts;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        texts.push_back(
+            QString(i < 9 ? "&%1 %2" : "%1 %2").arg(i + 1).arg(QString(names[i]).replace("&", "&&")));
+    ShowNumberedItems(res::ID_HELP_EXAMPLE_FIRST, res::kMaxExamples, texts);
+}
+
+void CKMainFrame::ShowNumberedItems(UINT firstId, UINT count, const std::vector<QString>& texts) {
+    for (UINT i = 0; i < count; ++i) {
+        QAction* action = Action(firstId + i);
         if (!action)
             continue;
-        if (i < files.size())
-            action->setText(CKRecentFileList::MenuText(i, files[i]));
-        action->setVisible(i < files.size() || i == 0);
+        if (i < texts.size())
+            action->setText(texts[i]);
+        action->setVisible(i < texts.size() || i == 0);
     }
-    if (files.empty())
+    if (texts.empty())
         ApplyMenuTexts(*res::FindMenu(shownMenu->id), *actions);
     UpdateCommandUI();
 }
@@ -140,6 +156,7 @@ void CKMainFrame::SetMenu(const CKMenu& menu) {
         menuBar()->addMenu(popup);
     ApplyMenuTexts(*res::FindMenu(menu.id), *actions);
     ShowRecentFiles(recentFiles);
+    ShowExamples(examples);
 }
 
 QString CKMainFrame::Title() const {

@@ -67,6 +67,8 @@ public:
     void OnCommand(UINT id);
     // The recent files in the file menus.
     void ShowRecentFiles(const std::vector<std::string>& files);
+    // The names of the example documents in the help menus, at most res::kMaxExamples.
+    void ShowExamples(const std::vector<QString>& names);
     // A document was opened or closed: the menu, the title and the command states follow.
     void OnDocumentsChanged();
 
@@ -89,6 +91,9 @@ private:
     QString Title() const;
     void UpdateTitle();
     void SetMenu(const CKMenu& menu);
+    // The items from firstId on show the texts, and only the first while there are none, with the
+    // menu table's text.
+    void ShowNumberedItems(UINT firstId, UINT count, const std::vector<QString>& texts);
     void SavePlacement() const;
 
     void OnViewBar(UINT id);
@@ -109,6 +114,7 @@ private:
     CKMenu documentMenu;
     const CKMenu* shownMenu = &mainMenu;
     std::vector<std::string> recentFiles;
+    std::vector<QString> examples;
     QToolBar* toolBar = nullptr;
     CKStatusBar* statusBar = nullptr;
     StereoMode stereoMode = StereoMode::Parallel;

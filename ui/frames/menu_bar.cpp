@@ -3,6 +3,7 @@
 
 #include "res/framework_ids.h"
 #include "res/menus.h"
+#include "res/resource_ids.h"
 #include "res/win32_constants.h"
 #include "ui/frames/command_actions.h"
 #include "ui/settings/recent_file_list.h"
@@ -27,6 +28,9 @@ void AddItems(QMenu& menu, std::span<const res::MenuItem> items, CKCommandAction
             if (item.id == res::ID_FILE_MRU_FILE1)
                 for (UINT i = 1; i < CKRecentFileList::kSize; ++i)
                     menu.addAction(actions.Action(res::ID_FILE_MRU_FILE1 + i));
+            if (item.id == res::ID_HELP_EXAMPLE_FIRST)
+                for (UINT i = 1; i < res::kMaxExamples; ++i)
+                    menu.addAction(actions.Action(res::ID_HELP_EXAMPLE_FIRST + i));
         }
     }
 }

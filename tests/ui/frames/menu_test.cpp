@@ -27,8 +27,8 @@ using namespace res;
 class Menus : public AppTest {
 protected:
     // The shown menu bar against table `id`: pop-up titles, then item by item (separators, the
-    // command's action with the table's text); the recent-file place holder is followed by the
-    // other recent-file entries.
+    // command's action with the table's text); the recent-file and example place holders are
+    // followed by the other entries of their lists.
     void ExpectMenuBar(UINT id) {
         const MenuResource* table = FindMenu(id);
         ASSERT_NE(table, nullptr);
@@ -59,6 +59,11 @@ protected:
                 continue;
             }
             EXPECT_EQ(action, Frame().Action(item.id)) << item.text;
+            if (item.id == ID_HELP_EXAMPLE_FIRST) { // named after the examples found (help_test.cpp)
+                for (UINT i = 1; i < kMaxExamples; ++i)
+                    EXPECT_EQ(actions[a++], Frame().Action(ID_HELP_EXAMPLE_FIRST + i));
+                continue;
+            }
             EXPECT_EQ(action->text(), QString::fromUtf8(item.text));
             if (item.id == ID_FILE_MRU_FILE1) {
                 for (UINT i = 1; i < 9; ++i)
