@@ -7,9 +7,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
+#include <string_view>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,13 +47,71 @@ std::string FinalTarget(const std::string& path, std::string& error) {
     return {};
 }
 
+// What the names of temporary files carry between the target's name and six random characters.
+constexpr const char* kTemporaryMark = ".kovi-";
+constexpr std::size_t kSuffixLength = 6;
+
+// The user may make a file read-only to protect it: the owner's write bit counts even for the
+// superuser, and beyond it the permission the process has.
+bool MayReplace(const std::string& path, const struct stat& info) {
+    return (info.st_mode & S_IWUSR) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    return parent.empty() ? "." : parent;
+}
+
+std::string ProcPath(int descriptor) {
+    return "/proc/self/fd/" + std::to_string(descriptor);
+}
+
+// An unnamed file is given its name through /proc, which a process without it cannot do.
+bool LinkableByProc(int descriptor) {
+    return ::access(ProcPath(descriptor).c_str(), F_OK) == 0;
+}
+
+std::string RandomSuffix() {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    std::string suffix;
+    for (std::size_t i = 0; i < kSuffixLength; ++i)
+        suffix += kLetters[device() % (sizeof kLetters - 1)];
+    return suffix;
+}
+
+// Removes the named temporary files of earlier saves of `target` whose writer is gone: regular
+// files of this user that nobody holds locked.
+void RemoveAbandonedTemporaries(const std::string& folder, const std::string& target) {
+    const std::string prefix = std::filesystem::path(target).filename().string() + kTemporaryMark;
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries)
+        return;
+    const int folderFd = ::dirfd(entries);
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view entryName = entry->d_name;
+        if (entryName.size() != prefix.size() + kSuffixLength || entryName.substr(0, prefix.size()) != prefix)
+            continue;
+        const int fd = ::openat(folderFd, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(folderFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(entries);
+}
+
 // Gives a new file the owner, group and permission bits of the file it replaces, as far as the
-// process may: bits meant for a group that cannot be kept are dropped.
-void TakeOwnershipAndMode(int descriptor, const struct stat& old) {
-    mode_t mode = old.st_mode & 0777;
+// process may: bits meant for a group that cannot be kept are dropped. Returns the bits.
+mode_t TakeOwnershipAndMode(int descriptor, const struct stat& old) {
+    mode_t mode = old.st_mode & 07777;
     if (::fchown(descriptor, old.st_uid, old.st_gid) != 0 && ::fchown(descriptor, uid_t(-1), old.st_gid) != 0)
-        mode &= ~mode_t(0070);
+        mode &= ~mode_t(S_ISGID | 0070);
     ::fchmod(descriptor, mode);
+    return mode;
 }
 
 } // namespace
@@ -85,7 +147,10 @@ bool CFile::Open(const std::string& name, unsigned flags) {
         ::close(opened);
         return false;
     }
-    ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK);
+    // A file opened for reading stays non-blocking: a regular file takes no notice, and one of the
+    // kernel's that would wait for data (/proc/kmsg) fails at once instead of holding the program.
+    if (access != O_RDONLY)
+        ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK);
     // Sharing modes become advisory locks, refused at once when another holder conflicts.
     int lock = 0;
     if (flags & shareExclusive)
@@ -181,37 +246,131 @@ bool CSaveFile::Open(const std::string& name) {
         SetError(NotRegular(name));
         return false;
     }
-    std::string pattern = target + ".XXXXXX";
-    const int made = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (made < 0) {
-        SetError(Describe(name, errno));
+    if (replacing && !MayReplace(target, old)) {
+        SetError(Describe(name, EACCES));
         return false;
     }
-    temporary = pattern;
-    slot = TemporaryFiles::Register(temporary);
+    const std::string folder = FolderOf(target);
+    RemoveAbandonedTemporaries(folder, target);
+    int made = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (made < 0 || !LinkableByProc(made)) {
+        if (made >= 0)
+            ::close(made);
+        std::string pattern = target + kTemporaryMark + "XXXXXX";
+        made = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (made < 0) {
+            SetError(Describe(name, errno));
+            return false;
+        }
+        temporary = pattern;
+        slot = TemporaryFiles::Register(temporary);
+    }
+    // Held while this writer lives: the mark by which a later save knows the file is in use.
+    ::flock(made, LOCK_EX | LOCK_NB);
     if (replacing) {
-        TakeOwnershipAndMode(made, old);
+        mode = TakeOwnershipAndMode(made, old);
     } else {
-        // mkstemp creates the file private to the user; a new file gets the usual permissions.
+        // A temporary file is private to the user; a new file gets the usual permissions.
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        ::fchmod(made, 0666 & ~mask);
+        mode = 0666 & ~mask;
+        ::fchmod(made, mode);
     }
+    inPlace = replacing && old.st_nlink > 1;
+    replacedDevice = old.st_dev;
+    replacedInode = old.st_ino;
+    replacedMode = old.st_mode & 07777;
     Adopt(made, name); // errors name the file the user saves
     return true;
 }
 
+// Gives the unnamed temporary file a name beside the target, so that it can be renamed over it.
+void CSaveFile::LinkTemporary() {
+    const std::string source = ProcPath(Descriptor());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = target + kTemporaryMark + RandomSuffix();
+        if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temporary = std::move(candidate);
+            slot = TemporaryFiles::Register(temporary);
+            return;
+        }
+        if (errno != EEXIST)
+            throw CFileException(Describe(target, errno));
+    }
+    throw CFileException(Describe(target, EEXIST));
+}
+
+// Writes the complete new contents over the target's own, so that every hard link sees them. The
+// room is taken first, so that a full disk stops the save before the old contents are touched.
+void CSaveFile::CopyIntoTarget() {
+    const int out = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (out < 0)
+        throw CFileException(Describe(target, errno));
+    const auto fail = [&](int err) {
+        ::close(out);
+        throw CFileException(Describe(target, err));
+    };
+    struct stat now {};
+    struct stat written {};
+    if (::fstat(out, &now) != 0 || ::fstat(Descriptor(), &written) != 0)
+        fail(errno);
+    if (!S_ISREG(now.st_mode) || now.st_dev != replacedDevice || now.st_ino != replacedInode)
+        fail(EBUSY); // replaced by another program since the save began
+    const off_t size = written.st_size;
+    if (rlimit limit{}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+                        rlim_t(size) > limit.rlim_cur)
+        fail(EFBIG);
+    if (::fallocate(out, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+        fail(errno);
+    char buffer[1 << 16];
+    for (off_t at = 0; at < size;) {
+        const ssize_t got = ::pread(Descriptor(), buffer, sizeof buffer, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            fail(got < 0 ? errno : EIO);
+        for (ssize_t put = 0; put < got;) {
+            const ssize_t done = ::pwrite(out, buffer + put, std::size_t(got - put), at + put);
+            if (done < 0 && errno == EINTR)
+                continue;
+            if (done < 0)
+                fail(errno);
+            put += done;
+        }
+        at += got;
+    }
+    if (::ftruncate(out, size) != 0 || ::fsync(out) != 0)
+        fail(errno);
+    // Writing clears the setuid and setgid bits; they come back as they were.
+    if (mode_t(now.st_mode & 07777) != replacedMode)
+        ::fchmod(out, replacedMode);
+    if (::close(out) != 0)
+        throw CFileException(Describe(target, errno));
+}
+
 void CSaveFile::Commit() {
     Flush();
-    CFile::Close();
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        Forget();
-        throw CFileException(Describe(target, err));
+    try {
+        if (inPlace) {
+            CopyIntoTarget();
+            Close();
+            return;
+        }
+        // A write by a process without the right to keep them clears the setuid and setgid bits.
+        ::fchmod(Descriptor(), mode);
+        if (temporary.empty())
+            LinkTemporary();
+        // Renamed while still open and locked, so that no other save takes it for abandoned.
+        if (std::rename(temporary.c_str(), target.c_str()) != 0)
+            throw CFileException(Describe(target, errno));
+    } catch (...) {
+        Close();
+        throw;
     }
     TemporaryFiles::Release(slot);
     slot = -1;
     temporary.clear();
+    CFile::Close();
 }
 
 void CSaveFile::Close() {
@@ -219,11 +378,12 @@ void CSaveFile::Close() {
     Forget();
 }
 
-// Removes the temporary file, if one is left, and drops its record.
+// Removes the temporary file, if one is left with a name, and drops its record.
 void CSaveFile::Forget() {
     if (!temporary.empty())
         std::remove(temporary.c_str());
     TemporaryFiles::Release(slot);
     slot = -1;
     temporary.clear();
+    inPlace = false;
 }

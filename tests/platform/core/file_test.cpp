@@ -1,5 +1,6 @@
-// Opening takes regular files only, at once; a save replaces what a link leads to and keeps the
-// permissions and owner of the file it replaces.
+// Opening takes regular files only, at once; a save replaces what a link leads to, keeps the
+// permissions and owner of the file it replaces, writes a hard-linked file in place, refuses a file
+// the user may not write, and leaves no temporary file behind.
 #include "platform/core/exceptions.h"
 #include "platform/core/file.h"
 
@@ -7,11 +8,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -141,4 +148,120 @@ TEST_F(Files, SavingKeepsTheModeAndOwnerOfTheFileItReplaces) {
         EXPECT_EQ(owned.st_gid, gid_t(4321));
     }
     EXPECT_EQ(Entries(dir), (std::vector<std::string>{"fresh.Kvi", "private.Kvi"}));
+}
+
+TEST_F(Files, SavingKeepsTheSpecialModeBits) {
+    const std::string path = Path("special.Kvi");
+    for (mode_t mode : {mode_t(04755), mode_t(02755), mode_t(01777), mode_t(06700)}) {
+        SCOPED_TRACE(mode);
+        Save(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        Save(path, "new");
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+    }
+}
+
+TEST_F(Files, AFileTheUserMayNotWriteIsRefusedAndKept) {
+    for (mode_t mode : {mode_t(0444), mode_t(0044), mode_t(0555)}) {
+        SCOPED_TRACE(mode);
+        const std::string path = Path("read-only.Kvi");
+        Save(path, "kept");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        CSaveFile file;
+        EXPECT_FALSE(file.Open(path));
+        EXPECT_EQ(file.ErrorText(), path + ": " + std::strerror(EACCES));
+        EXPECT_EQ(Contents(path), "kept");
+        ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+        fs::remove(path);
+    }
+    EXPECT_TRUE(Entries(dir).empty());
+}
+
+TEST_F(Files, AFileWithOtherHardLinksIsWrittenInPlaceOnceComplete) {
+    const std::string path = Path("linked.Kvi");
+    Save(path, "old contents, longer than the new");
+    fs::create_hard_link(path, dir / "other name.Kvi");
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    Save(path, "new");
+    EXPECT_EQ(Contents(Path("other name.Kvi")), "new");
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, nlink_t(2));
+
+    // New contents that cannot be complete leave both links as they were.
+    CSaveFile failing;
+    ASSERT_TRUE(failing.Open(path));
+    failing.Write("part", 4);
+    EXPECT_EQ(Contents(Path("other name.Kvi")), "new");
+    failing.Close();
+    EXPECT_EQ(Contents(path), "new");
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"linked.Kvi", "other name.Kvi"}));
+}
+
+// A writer that dies before its commit leaves nothing; a temporary file named by a writer that is
+// gone is removed by the next save of the same file, and one whose writer lives is left to it.
+TEST_F(Files, NoTemporaryFileOutlivesItsWriter) {
+    const std::string path = Path("target.Kvi");
+    Save(path, "old");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        CSaveFile file;
+        if (file.Open(path))
+            file.Write("half", 4);
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"target.Kvi"}));
+    EXPECT_EQ(Contents(path), "old");
+
+    std::ofstream(Path("target.Kvi.kovi-Dead01")) << "left by a writer that is gone";
+    std::ofstream(Path("target.Kvi.kovi-Alive1")) << "being written";
+    std::ofstream(Path("target.Kvi.backup")) << "the user's";
+    std::ofstream(Path("other.Kvi.kovi-Dead02")) << "another file's";
+    const int alive = ::open(Path("target.Kvi.kovi-Alive1").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(alive, LOCK_EX), 0);
+    Save(path, "new");
+    ::close(alive);
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"other.Kvi.kovi-Dead02", "target.Kvi",
+                                                      "target.Kvi.backup", "target.Kvi.kovi-Alive1"}));
+    EXPECT_EQ(Contents(path), "new");
+}
+
+// A write beyond the file size limit fails as on a full disk: the old file stays and the temporary
+// file goes, also for a file written in place.
+TEST_F(Files, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    const std::string plain = Path("plain.Kvi");
+    const std::string linked = Path("linked.Kvi");
+    Save(plain, "old");
+    Save(linked, "old");
+    fs::create_hard_link(linked, dir / "second.Kvi");
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit{saved};
+    limit.rlim_cur = 1000;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string big(4000, 'x');
+    for (const std::string& path : {plain, linked}) {
+        SCOPED_TRACE(path);
+        CSaveFile file;
+        ASSERT_TRUE(file.Open(path));
+        EXPECT_THROW(
+            {
+                file.Write(big.data(), big.size());
+                file.Commit();
+            },
+            CFileException);
+        file.Close();
+        EXPECT_EQ(Contents(path), "old");
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"linked.Kvi", "plain.Kvi", "second.Kvi"}));
 }
