@@ -12,6 +12,7 @@
 #include "model/random.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/file.h"
+#include "platform/core/one_line.h"
 #include "platform/core/system.h"
 #include "simulation/simulation.h"
 #include "simulation/simulation_files.h"
@@ -261,7 +262,7 @@ void RunAndWrite(CKSimulation& simulation, const BatchOptions& options, std::vec
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const BatchParse parsed = ParseBatchOptions(args);
     if (!parsed.error.empty()) {
-        err << "kovi: " << parsed.error << kHelpPointer;
+        err << "kovi: " << OneLine(parsed.error) << kHelpPointer;
         return 2;
     }
     const BatchOptions& options = parsed.options;
@@ -282,12 +283,12 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     try {
         CKSimulation simulation;
         if (const std::string reason = PrepareDocument(simulation, options); !reason.empty()) {
-            err << "kovi: " << reason << kHelpPointer;
+            err << "kovi: " << OneLine(reason) << kHelpPointer;
             return 2;
         }
         RunAndWrite(simulation, options, RunDescription(args, options, simulation, seed), err);
     } catch (const FileError& e) {
-        err << "kovi: " << e.message << "\n";
+        err << "kovi: " << OneLine(e.message) << "\n";
         return 1;
     } catch (const std::bad_alloc&) {
         err << "kovi: not enough memory\n";

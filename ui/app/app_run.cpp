@@ -1,6 +1,7 @@
 // Starting the window program.
 #include "ui/app/app_run.h"
 
+#include "platform/core/one_line.h"
 #include "platform/qt/file_names.h"
 #include "simulation/tick_thread.h"
 #include "ui/app/app.h"
@@ -46,7 +47,7 @@ int RunApplication(QApplication& application, const CKAppOptions& options) {
 int RunWindowProgram(QApplication& application, const std::vector<std::string>& args) {
     const CKAppParse parsed = ParseAppOptions(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "kovi: %s (kovi --help lists the options)\n", parsed.error.c_str());
+        std::fprintf(stderr, "kovi: %s (kovi --help lists the options)\n", OneLine(parsed.error).c_str());
         return 2;
     }
     const CKAppOptions& options = parsed.options;
