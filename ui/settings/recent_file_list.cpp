@@ -61,7 +61,7 @@ void CKRecentFileList::Remove(std::size_t index) {
 QString CKRecentFileList::MenuText(std::size_t index, const std::string& path) {
     const QFileInfo info(FromFileName(path));
     const bool here = info.absolutePath() == QDir::current().absolutePath();
-    QString name = QDir::toNativeSeparators(here ? info.fileName() : info.absoluteFilePath());
+    QString name = ShownFileName(QDir::toNativeSeparators(here ? info.fileName() : info.absoluteFilePath()));
     name.replace("&", "&&");
     return QString("&%1 %2").arg(index + 1).arg(name);
 }
