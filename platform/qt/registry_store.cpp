@@ -2,6 +2,9 @@
 // keeping a corrupt file aside.
 #include "platform/qt/registry_store.h"
 
+#include "platform/core/exceptions.h"
+#include "platform/core/file.h"
+#include "platform/core/one_line.h"
 #include "platform/qt/registry.h"
 
 #include <QDateTime>
@@ -10,12 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <QMutex>
 #include <QThread>
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include <sys/stat.h>
@@ -76,20 +79,24 @@ bool KeepAside(const QString& path) {
         aside = stem + QStringLiteral("-%1").arg(n);
     if (!QFile::rename(path, aside))
         return false;
-    qWarning("kovi: the settings file %s could not be read; it is kept as %s", qUtf8Printable(path),
-             qUtf8Printable(aside));
+    qWarning("kovi: the settings file %s could not be read; it is kept as %s",
+             OneLine(QFile::encodeName(path).toStdString()).c_str(),
+             OneLine(QFile::encodeName(aside).toStdString()).c_str());
     return true;
 }
 
+// The file takes the new text only when every byte of it is written and flushed.
 bool Save(const QString& path, const QByteArray& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    CSaveFile file;
+    if (!file.Open(QFile::encodeName(path).toStdString()))
         return false;
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
+    try {
+        file.Write(text.constData(), std::size_t(text.size()));
+        file.Commit();
+    } catch (const CFileException&) {
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 // The lock and the file as read under it, for one change or one batch of changes.
@@ -175,10 +182,27 @@ Session Begin() {
     return session;
 }
 
+// Says on the console that a change did not reach the file: once a session for each reason, as the
+// same reason drops every later change too.
+void TellDropped(const QString& path, LONG reason) {
+    static QMutex mutex;
+    static std::set<LONG> told;
+    const QMutexLocker locker(&mutex);
+    if (!told.insert(reason).second)
+        return;
+    const char* why = reason == ERROR_LOCK_VIOLATION  ? "its lock cannot be taken"
+                      : reason == ERROR_ACCESS_DENIED ? "it cannot be read or replaced"
+                                                      : "it could not be rewritten";
+    qWarning("kovi: a settings change is lost: %s: %s",
+             OneLine(QFile::encodeName(path).toStdString()).c_str(), why);
+}
+
 // Applies the change to the session's tree when the file can take the result.
 LONG Apply(Session& session, const std::function<LONG(RegistryTree& tree, bool& changed)>& change) {
-    if (session.refusal != ERROR_SUCCESS)
+    if (session.refusal != ERROR_SUCCESS) {
+        TellDropped(session.path, session.refusal);
         return session.refusal;
+    }
     RegistryTree changedTree = session.tree;
     bool changed = false;
     const LONG result = change(changedTree, changed);
@@ -211,8 +235,11 @@ QString RegistryStore::FilePath() {
     const QString chosen = qEnvironmentVariable("KOVI_REGISTRY_FILE");
     if (!chosen.isEmpty())
         return chosen;
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return config.isEmpty() ? QString() : config + QStringLiteral("/kovi/registry.txt");
+    // The XDG rules: a relative $XDG_CONFIG_HOME is ignored, as an unset one is.
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/kovi/registry.txt");
 }
 
 RegistryTree RegistryStore::Read() {
@@ -238,9 +265,7 @@ RegistryStore::Batch::Batch() {
 }
 
 RegistryStore::Batch::~Batch() {
-    // Nobody is told of a failure here, so it is told on the console at least.
-    if (Commit() != ERROR_SUCCESS)
-        qWarning("kovi: the settings could not be written to %s", qUtf8Printable(FilePath()));
+    Commit();
 }
 
 LONG RegistryStore::Batch::Commit() {
@@ -253,6 +278,8 @@ LONG RegistryStore::Batch::Commit() {
     if (!session)
         return ERROR_SUCCESS;
     const bool saved = !session->text || Save(session->path, *session->text);
+    if (!saved)
+        TellDropped(session->path, ERROR_WRITE_FAULT);
     if (session->lock) {
         session->lock->unlock();
         othersTurn.setRemainingTime(kLockTurnMs);

@@ -2,12 +2,12 @@
 // without losing anything.
 //
 // Location: $KOVI_REGISTRY_FILE when set and not empty, else $XDG_CONFIG_HOME/kovi/registry.txt
-// (~/.config/kovi/registry.txt).
+// (~/.config/kovi/registry.txt when it is unset or not an absolute path).
 //
 // A change is applied under an inter-process lock (the file's name with ".lock" added; one left
 // empty for two seconds by a writer killed while taking it counts as stale) to the file as
 // it is at that moment, so two running instances merge their changes; the new text is written to a
-// temporary file and renamed over the old one (QSaveFile), so a crash leaves either the old or the
+// temporary file and put in the old one's place (CSaveFile), so a crash leaves either the old or the
 // new file. A file that cannot be parsed reads as empty; the first change then keeps it aside as
 // "<name>.corrupt-<yyyyMMdd-HHmmss>" and starts a new file. A file that cannot be read, or that is
 // read-only, is never replaced: changes are refused.

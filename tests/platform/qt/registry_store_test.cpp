@@ -69,6 +69,9 @@ TEST(RegistryStore, FileLocationFollowsTheEnvironment) {
     EXPECT_EQ(RegistryStore::FilePath(), sandbox.Folder() + "/kovi/registry.txt");
     EXPECT_EQ(SetNumber("Software", "n", 1), ERROR_SUCCESS);
     EXPECT_TRUE(QFile::exists(sandbox.Folder() + "/kovi/registry.txt"));
+    // A relative folder is ignored, as the XDG rules say, and the file goes to ~/.config.
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    EXPECT_EQ(RegistryStore::FilePath(), QDir::homePath() + "/.config/kovi/registry.txt");
     qputenv("KOVI_REGISTRY_FILE", previousFile);
     if (previousConfig.isNull())
         qunsetenv("XDG_CONFIG_HOME");
