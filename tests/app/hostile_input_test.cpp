@@ -201,6 +201,67 @@ TEST_F(HostileInput, TheBatchModeSavesThroughLinksAndKeepsTheMode) {
     EXPECT_EQ(Files(), (std::set<std::string>{"elsewhere", "elsewhere/real.Kvi", "link.Kvi"}));
 }
 
+// What a save may replace, and how: a file the user may not write is refused and kept, one with other
+// hard links is written in place, special mode bits stay, a temporary file left by a killed writer
+// goes with the next save, and a name with a line end stays on the error's one line.
+TEST_F(HostileInput, TheBatchModeReplacesOnlyWhatItMayAndSaysWhy) {
+    const auto state = [&](const char* name) {
+        struct stat info {};
+        ::stat(Path(name).c_str(), &info);
+        return std::make_pair(info.st_mode & 07777, info.st_nlink);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> prepare; // makes out.Kvi as the case needs it
+        int status;
+        const char* message; // in the one error line; nullptr when the save succeeds
+        std::set<std::string> files;
+    } cases[] = {
+        {"read-only", [&] { ::chmod(Path("out.Kvi").c_str(), 0444); }, 1, "Permission denied", {"out.Kvi"}},
+        {"hard link",
+         [&] { fs::create_hard_link(dir / "out.Kvi", dir / "link.Kvi"); },
+         0,
+         nullptr,
+         {"out.Kvi", "link.Kvi"}},
+        {"setuid and sticky", [&] { ::chmod(Path("out.Kvi").c_str(), 05755); }, 0, nullptr, {"out.Kvi"}},
+        {"a killed writer's temporary file",
+         [&] { std::ofstream(Path("out.Kvi.kovi-Killed")) << "left behind"; },
+         0,
+         nullptr,
+         {"out.Kvi"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : Files())
+            fs::remove(dir / name);
+        ASSERT_EQ(Run({"--batch", "--out", Path("out.Kvi")}).status, 0);
+        const std::string old = Contents(dir / "out.Kvi");
+        c.prepare();
+        const auto before = state("out.Kvi");
+        const Outcome outcome = Run({"--batch", "--random", "5", "--seed", "1", "--out", Path("out.Kvi")});
+        EXPECT_EQ(outcome.status, c.status) << outcome.lines;
+        ExpectBounded(outcome);
+        EXPECT_EQ(Files(), c.files);
+        EXPECT_EQ(state("out.Kvi"), before) << "mode and links";
+        if (c.message) {
+            EXPECT_EQ(LineCount(outcome.lines), 1) << outcome.lines;
+            EXPECT_NE(outcome.lines.find(c.message), std::string::npos) << outcome.lines;
+            EXPECT_EQ(Contents(dir / "out.Kvi"), old);
+        } else {
+            EXPECT_EQ(outcome.lines, "");
+            EXPECT_EQ(fs::file_size(dir / "out.Kvi"), 110u + 68u * 5u);
+            for (const std::string& name : c.files)
+                EXPECT_EQ(Contents(dir / name), Contents(dir / "out.Kvi")) << name;
+        }
+    }
+
+    const Outcome named = Run({"--batch", Path("line\nend.Kvi")});
+    EXPECT_EQ(named.status, 1);
+    EXPECT_EQ(LineCount(named.lines), 1) << named.lines;
+    EXPECT_NE(named.lines.find("line\\nend.Kvi: No such file or directory"), std::string::npos)
+        << named.lines;
+}
+
 TEST_F(HostileInput, AnInterruptedBatchSaveLeavesTheOldFileAndNoTemporaryFile) {
     ASSERT_EQ(Run({"--batch", "--out", Path("kept.Kvi"), "--out", Path("kept.Txt")}).status, 0);
     const std::string keptDocument = Contents(dir / "kept.Kvi");
@@ -234,6 +295,21 @@ TEST_F(HostileInput, AnInterruptedBatchSaveLeavesTheOldFileAndNoTemporaryFile) {
         EXPECT_EQ(LineCount(outcome.lines), 1) << outcome.lines;
         EXPECT_NE(outcome.lines.find(c.message), std::string::npos) << outcome.lines;
         EXPECT_LT(outcome.peakKb, kMaxPeakKb);
+        for (const std::string& name : Files())
+            EXPECT_TRUE(name == "big.Kvi" || name == "big.Txt" || name.rfind("kept.", 0) == 0) << name;
+    }
+
+    // SIGKILL gives the program no say: the temporary file of the save in progress has no name, so
+    // nothing is left of it either.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        fs::remove(dir / "big.Kvi");
+        const pid_t pid = Start(saving);
+        while (!fs::exists(dir / "big.Kvi") && Clock::now() - started < std::chrono::seconds(5))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50 + 20 * round));
+        ::kill(pid, SIGKILL);
+        EXPECT_EQ(Finish(pid).status, 128 + SIGKILL);
         for (const std::string& name : Files())
             EXPECT_TRUE(name == "big.Kvi" || name == "big.Txt" || name.rfind("kept.", 0) == 0) << name;
     }
@@ -313,11 +389,9 @@ TEST_F(HostileInput, TheWindowProgramStartsAndClosesCleanlyWhateverItIsGiven) {
         if (!c.lockTaken && c.settings.empty()) {
             EXPECT_NE(Contents(settings).find("Placement"), std::string::npos) << Contents(settings);
         }
-        // No temporary file of a settings rewrite is left ("registry.txt." and six characters).
-        for (const auto& entry : fs::directory_iterator(dir / "config")) {
-            const std::string name = entry.path().filename().string();
-            EXPECT_FALSE(name.size() == 19 && name.rfind("registry.txt.", 0) == 0) << name;
-        }
+        // No temporary file of a settings rewrite is left.
+        for (const auto& entry : fs::directory_iterator(dir / "config"))
+            EXPECT_EQ(entry.path().filename().string().find(".kovi-"), std::string::npos) << entry.path();
     }
 }
 
