@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     const CKWindowSignals termination(*application);
     int status = RunWindowProgram(*application, std::vector<std::string>(argv + 1, argv + argc));
     if (const int signal = termination.Received()) {
-        std::fputs(SignalLine(signal), stderr);
+        termination.WriteLine();
         status = SignalExitStatus(signal);
     }
     return EndWindowProgram(status);
