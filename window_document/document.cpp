@@ -10,6 +10,25 @@
 #include "window_document/tick_mailbox.h"
 
 #include <new>
+#include <set>
+
+namespace {
+
+// Made with the first document, so that it is ready before any run; it lasts as long as the
+// program, whose end does not wait for its widgets.
+CPreparedMessage& MemoryMessage() {
+    static auto* message =
+        new CPreparedMessage("ﾒﾓﾘが足りないため、実行を中断しました。", MB_OK | MB_ICONHAND);
+    return *message;
+}
+
+// The documents that exist, for a lack of memory that no one document met.
+std::set<CKDocument*>& LiveDocuments() {
+    static std::set<CKDocument*> documents;
+    return documents;
+}
+
+} // namespace
 
 CKDocument::CKDocument()
     : tickMailbox(std::make_shared<CKTickMailbox>(tickReceiver)),
@@ -19,10 +38,13 @@ CKDocument::CKDocument()
               mailbox->Post([job, this] { OnTickComputed(job); });
           });
       }) {
+    MemoryMessage();
+    LiveDocuments().insert(this);
     LoadTextFileName();
 }
 
 CKDocument::~CKDocument() {
+    LiveDocuments().erase(this);
     tickMailbox->Close();
     StoreTextFileName();
 }
@@ -59,11 +81,21 @@ void CKDocument::OnTickComputed(const std::shared_ptr<CKTickJob>& job) {
     }
 }
 
+void CKDocument::StopEveryRunForLackOfMemory() {
+    for (CKDocument* document : LiveDocuments())
+        PauseRun(document->simulation);
+    MemoryMessage().Show();
+}
+
 void CKDocument::StopForLackOfMemory() {
     PauseRun(simulation);
-    if (CMDIFrameWnd* main = AfxGetMainWnd())
-        main->UpdateCommandUI();
-    AfxMessageBox("ﾒﾓﾘが足りないため、実行を中断しました。", MB_OK | MB_ICONHAND);
+    try {
+        if (CMDIFrameWnd* main = AfxGetMainWnd())
+            main->UpdateCommandUI();
+    } catch (const std::bad_alloc&) {
+        // The commands show their states again with the next update; the message matters more.
+    }
+    MemoryMessage().Show();
 }
 
 void CKDocument::DrawView(CDC& dc) {

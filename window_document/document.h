@@ -43,6 +43,9 @@ public:
     // One timer message of the run: its integration starts on the integration thread unless a tick
     // is out already. When memory runs out the run stops with a message.
     void OnTimerTick();
+    // Memory ran out elsewhere in the program: every document's run stops, and the message shows
+    // once. The documents stay open and can be saved.
+    static void StopEveryRunForLackOfMemory();
     // Repaints the view that dc belongs to, for that view's eye.
     void DrawView(CDC& dc);
     // Repaints every view at once: trails are replaced by one dot per marker.

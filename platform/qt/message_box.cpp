@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstring>
+#include <new>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -73,4 +77,60 @@ int AfxMessageBox(const std::string& text, UINT style) {
                                                                                         : MB_ICONQUESTION;
     const MessageBoxRequest request{text, style};
     return Presenter() ? Presenter()(request) : ShowMessageBox(request);
+}
+
+namespace {
+
+// Enough for the event loop, the box's pixels and what the window system asks for while it shows.
+constexpr std::size_t kReserveBytes = std::size_t(32) << 20;
+
+std::unique_ptr<char[]> TakeReserve() noexcept {
+    std::unique_ptr<char[]> reserve(new (std::nothrow) char[kReserveBytes]);
+    if (reserve)
+        std::memset(reserve.get(), 1, kReserveBytes); // the pages are the process's only once touched
+    return reserve;
+}
+
+} // namespace
+
+struct CPreparedMessage::Parts {
+    MessageBoxRequest request;
+    std::unique_ptr<QMessageBox> box;
+    std::unique_ptr<char[]> reserve;
+    bool showing = false;
+};
+
+CPreparedMessage::CPreparedMessage(std::string text, UINT style) : parts(std::make_unique<Parts>()) {
+    parts->request = {std::move(text), style};
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        parts->box =
+            std::make_unique<QMessageBox>(IconOf(style), QApplication::applicationDisplayName(),
+                                          QString::fromStdString(parts->request.text), ButtonsOf(style));
+        // Drawn once off the screen, so that its style, icon and glyphs are made and cached now.
+        parts->box->grab();
+    }
+    parts->reserve = TakeReserve();
+}
+
+CPreparedMessage::~CPreparedMessage() = default;
+
+void CPreparedMessage::Show() noexcept {
+    if (parts->showing)
+        return;
+    parts->showing = true;
+    parts->reserve.reset();
+    try {
+        if (Presenter())
+            Presenter()(parts->request);
+        else if (parts->box)
+            parts->box->exec();
+    } catch (...) {
+        // Not even the prepared box could be shown: the console has the message at least.
+        const std::string& text = parts->request.text;
+        [[maybe_unused]] ssize_t written = ::write(STDERR_FILENO, "kovi: ", 6);
+        written = ::write(STDERR_FILENO, text.data(), text.size());
+        written = ::write(STDERR_FILENO, "\n", 1);
+    }
+    parts->reserve = TakeReserve();
+    parts->showing = false;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/types.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 enum MessageBoxStyle : UINT {
@@ -41,3 +42,21 @@ MessagePresenter SetMessagePresenter(MessagePresenter presenter);
 // Shows text with the application's name as the title. Without an icon in style, OK and OK/Cancel boxes
 // get the exclamation mark and Yes/No boxes the question mark, as the framework gives them.
 int AfxMessageBox(const std::string& text, UINT style = MB_OK);
+
+// The message for memory that has run out. Showing a box needs memory (its widgets, icon, fonts and
+// pixels) that is not to be had then, so the box is made and drawn once beforehand, and a reserve of
+// memory is let go just before it shows and taken again afterwards. Show never throws and never
+// shows the box twice at once; a presenter, when one is installed, gets the request instead.
+class CPreparedMessage {
+public:
+    CPreparedMessage(std::string text, UINT style);
+    ~CPreparedMessage();
+    CPreparedMessage(const CPreparedMessage&) = delete;
+    CPreparedMessage& operator=(const CPreparedMessage&) = delete;
+
+    void Show() noexcept;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};

@@ -1,12 +1,15 @@
 // The window program's connection to the display, with Qt's start-up messages held back.
 #include "ui/app/window_system.h"
 
+#include "window_document/document.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 namespace {
@@ -43,6 +46,22 @@ void PassOn(QtMessageHandler handler) {
     Held().clear();
 }
 
+// Memory that runs out in an event handler would end the program with the exception: instead the
+// runs stop and the memory message shows, and the program goes on with its documents open.
+class CKApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            CKDocument::StopEveryRunForLackOfMemory();
+            return false;
+        }
+    }
+};
+
 } // namespace
 
 std::string NoDisplayMessage() {
@@ -56,7 +75,7 @@ std::string NoDisplayMessage() {
 
 std::unique_ptr<QApplication> ConnectToWindowSystem(int& argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(Hold);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> application = std::make_unique<CKApplication>(argc, argv);
     qInstallMessageHandler(previous);
     if (previous)
         PassOn(previous);

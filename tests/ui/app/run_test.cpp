@@ -181,6 +181,18 @@ TEST_F(WindowRun, RunningOutOfMemoryStopsTheRunWithAMessage) {
     EXPECT_EQ(Clock(document), 0.0);
     EXPECT_TRUE(Enabled(ID_SETTINGS_START));
     EXPECT_FALSE(Enabled(ID_SETTINGS_PAUSE));
+
+    // Memory that runs out outside any one run stops every run with the same message, once, and
+    // the documents stay open and can be saved.
+    Trigger(ID_SETTINGS_START);
+    CKDocument::StopEveryRunForLackOfMemory();
+    EXPECT_FALSE(document.simulation.timer.IsRunning());
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, messages.shown[0].text);
+    EXPECT_EQ(messages.shown[1].text, "ﾒﾓﾘが足りないため、実行を中断しました。");
+    EXPECT_EQ(&ActiveDocument(), &document);
+    EXPECT_TRUE(document.OnSaveDocument(PathOf("after.Kvi")));
+    EXPECT_EQ(Contents(PathOf("after.Kvi")).size(), 110 + 68 * 1000);
 }
 
 TEST_F(WindowRun, PausesViewCommandsAndDialogsLeaveTheStatesOfTheBatchMode) {
