@@ -7,14 +7,12 @@
 #include "platform/qt/doc_template.h"
 #include "platform/qt/document_errors.h"
 #include "platform/qt/file_dialog.h"
-#include "platform/qt/file_names.h"
 #include "platform/qt/frame_window.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/view.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 // The file commands of a document, in the file pop-up, the first, of the document type's menu.
@@ -44,9 +42,11 @@ void CDocument::SetTitle(const std::string& newTitle) {
 }
 
 void CDocument::SetPathName(const std::string& path, BOOL addToRecentFiles) {
-    const QFileInfo info(FromFileName(path));
-    pathName = ToFileName(info.absoluteFilePath());
-    SetTitle(ToFileName(info.fileName()));
+    // On the bytes, as the name may be any: Qt's file paths keep only valid UTF-8.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
+    pathName = error ? path : absolute.string();
+    SetTitle(std::filesystem::path(pathName).filename().string());
     if (addToRecentFiles && docTemplate && docTemplate->addToRecentFiles)
         docTemplate->addToRecentFiles(pathName);
 }

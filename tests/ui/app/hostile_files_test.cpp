@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -128,4 +130,65 @@ TEST_F(HostileFiles, SavingKeepsTheLinkAndThePermissionsOfTheFileItReplaces) {
     EXPECT_TRUE(Contents(real).startsWith("# K Data Text\r\n"));
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// Ctrl+S writes to the name the document was opened by, whatever its bytes, and only where it may:
+// a file its owner may not write is refused with the save message and kept, and a file with other
+// hard links is written in place, so that every link sees the new contents.
+namespace {
+
+// The file's bytes, read by its name's bytes.
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+TEST_F(HostileFiles, SavingGoesToTheNameItWasOpenedByAndOnlyWhereItMay) {
+    const struct {
+        const char* name;
+        const char* file;
+        void (*prepare)(const std::string& path);
+        bool saved;
+    } cases[] = {
+        {"a name that is not UTF-8", "x\xff\xfe.Kvi", [](const std::string&) {}, true},
+        {"read-only", "read-only.Kvi", [](const std::string& path) { ::chmod(path.c_str(), 0444); }, false},
+        {"hard-linked", "linked.Kvi",
+         [](const std::string& path) { fs::create_hard_link(path, path + ".other"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf("") + "/" + c.file; // its bytes as they are
+        fileAnswers.push_back(path);
+        Trigger(ID_FILE_SAVE_AS);
+        const std::string old = FileBytes(path);
+        c.prepare(path);
+        Trigger(ID_FILE_CLOSE);
+        ASSERT_NE(app->OpenFile(path), nullptr);
+        EXPECT_EQ(ActiveDocument().GetPathName(), path);
+        EXPECT_EQ(ActiveDocument().GetTitle(), c.file);
+        EXPECT_EQ(app->RecentFiles().Files().front(), path);
+        Simulation().SetBodies(CKBodyList(5));
+        messages.shown.clear();
+        Trigger(ID_FILE_SAVE);
+        if (c.saved) {
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(FileBytes(path).size(), 110 + 68 * 5);
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_NE(messages.shown[0].text.find("ﾄﾞｷｭﾒﾝﾄを保存できません。"), std::string::npos)
+                << messages.shown[0].text;
+            EXPECT_EQ(FileBytes(path), old);
+        }
+        if (fs::exists(path + ".other")) {
+            EXPECT_EQ(FileBytes(path + ".other"), FileBytes(path));
+        }
+    }
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(PathOf("x")).parent_path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names,
+              (std::set<std::string>{"x\xff\xfe.Kvi", "read-only.Kvi", "linked.Kvi", "linked.Kvi.other"}));
+    fs::remove(PathOf("") + "/x\xff\xfe.Kvi"); // which the folder's own clean-up cannot name
 }
