@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -390,6 +391,106 @@ TEST_F(HostileInput, TheWindowProgramStartsAndClosesCleanlyWhateverItIsGiven) {
             EXPECT_NE(Contents(settings).find("Placement"), std::string::npos) << Contents(settings);
         }
         // No temporary file of a settings rewrite is left.
+        for (const auto& entry : fs::directory_iterator(dir / "config"))
+            EXPECT_EQ(entry.path().filename().string().find(".kovi-"), std::string::npos) << entry.path();
+    }
+}
+
+// The address space limit of the memory case cannot hold AddressSanitizer's shadow memory.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Faults that keep the main thread from the event loop, or that once ended the program: a signal
+// still ends it within a second with its line and status, nothing aborts, and nothing is left.
+TEST_F(HostileInput, TheWindowProgramEndsWithinASecondOfASignalWhateverItIsDoing) {
+    ASSERT_EQ(Run({"--batch", "--random", "9999", "--seed", "1", "--out", Path("large.Kvi")}).status, 0);
+    // A file that blocks its reader, as the kernel's log does for the superuser.
+    const bool kernelLog = ::access("/proc/kmsg", R_OK) == 0;
+    if (kernelLog)
+        fs::create_symlink("/proc/kmsg", dir / "kmsg.Txt");
+    const struct {
+        const char* name;
+        bool skip;
+        std::vector<std::string> args;
+        bool lockHeld;     // a live instance holds the settings' lock, so every change waits for it
+        rlim_t addressKb;  // the address space the program may have, 0 for no limit
+        const char* lines; // what standard error holds besides the signal's line
+    } cases[] = {
+        {"a file that blocks on read, opened at the start", !kernelLog, {Path("kmsg.Txt")}, false, 0, ""},
+        {"the settings' lock held by a live instance",
+         false,
+         {},
+         true,
+         0,
+         "kovi: a settings change is lost: "},
+        {"memory running out during a run",
+         kAddressSanitizer,
+         {"--start", Path("large.Kvi")},
+         false,
+         200000,
+         ""},
+    };
+    const fs::path lock = dir / "config/registry.txt.lock";
+    const std::set<std::string> before = Files();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.skip)
+            continue;
+        for (const char* folder : {"config", "runtime"}) {
+            fs::remove_all(dir / folder);
+            fs::create_directories(dir / folder);
+        }
+        fs::permissions(dir / "runtime", fs::perms::owner_all);
+        if (c.lockHeld) {
+            // The lock's owner as QLockFile writes it: this process, which is alive.
+            char host[256] = {};
+            ::gethostname(host, sizeof host - 1);
+            std::ofstream(lock) << ::getpid() << "\n"
+                                << fs::read_symlink("/proc/self/exe").filename().string() << "\n"
+                                << host << "\n";
+        }
+        const rlim_t addressKb = c.addressKb;
+        const pid_t pid = Start(c.args, [addressKb] {
+            if (addressKb > 0) {
+                const rlimit limit{addressKb * 1024, addressKb * 1024};
+                ::setrlimit(RLIMIT_AS, &limit);
+            }
+        });
+        // Held lock: past the first change given up (2 s), the signal comes while the start waits
+        // for the lock again. Memory: time for the run to meet the limit.
+        if (c.lockHeld)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        else
+            WaitUntilListening();
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.addressKb > 0 ? 1500 : 100));
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "ended before the signal, status " << status;
+        const auto stopping = Clock::now();
+        ::kill(pid, SIGTERM);
+        Outcome outcome = Finish(pid);
+        outcome.time = Clock::now() - stopping;
+        EXPECT_EQ(outcome.status, 1) << outcome.lines;
+        EXPECT_LT(outcome.time, kMaxTime)
+            << std::chrono::duration_cast<std::chrono::milliseconds>(outcome.time).count() << " ms";
+        const std::string signalLine = "kovi: stopped by SIGTERM\n";
+        const std::size_t at = outcome.lines.find(signalLine);
+        ASSERT_NE(at, std::string::npos) << outcome.lines;
+        // The program's own lines; the offscreen platform says that it cannot size a message box.
+        std::string others;
+        std::istringstream lines(outcome.lines.erase(at, signalLine.size()));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("kovi: ", 0) == 0 || line.find("terminate") != std::string::npos)
+                others += line + "\n";
+        if (*c.lines) {
+            EXPECT_EQ(LineCount(others), 1) << others;
+            EXPECT_EQ(others.rfind(c.lines, 0), 0u) << others;
+        } else {
+            EXPECT_EQ(others, "");
+        }
+        EXPECT_EQ(Files(), before);
         for (const auto& entry : fs::directory_iterator(dir / "config"))
             EXPECT_EQ(entry.path().filename().string().find(".kovi-"), std::string::npos) << entry.path();
     }
