@@ -15,6 +15,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -108,6 +109,10 @@ bool Contains(const QImage& whole, const QImage& part) {
 
 constexpr int kWaitMilliseconds = 60000;
 constexpr int kPollMilliseconds = 20;
+// A run whose window shows the same picture for this long has stopped drawing.
+constexpr int kStalledMilliseconds = 10000;
+// How often the picture of a run is read back (a whole window each time).
+constexpr int kLookMilliseconds = 250;
 
 // A connection to an X server, closed at the end.
 struct XConnection {
@@ -119,26 +124,41 @@ struct XConnection {
     XConnection(const XConnection&) = delete;
     XConnection& operator=(const XConnection&) = delete;
 
-    // The titles of the process's top-level windows (or only its dialogs) that are on the screen, as the
-    // X server holds them.
-    std::vector<XTitle> Titles(qint64 pid, bool dialogsOnly = false) const {
-        std::vector<XTitle> titles;
+    // The process's top-level windows that are on the screen.
+    std::vector<Window> Windows(qint64 pid) const {
+        std::vector<Window> windows;
         Window root = 0;
         Window parent = 0;
         Window* children = nullptr;
         unsigned count = 0;
         if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-            return titles;
+            return windows;
         for (unsigned i = 0; i < count; ++i) {
             XWindowAttributes attributes{};
             if (ProcessOf(display, children[i]) == pid &&
-                XGetWindowAttributes(display, children[i], &attributes) &&
-                attributes.map_state == IsViewable && (!dialogsOnly || IsDialog(display, children[i])))
-                titles.push_back(TitleOf(display, children[i]));
+                XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+                windows.push_back(children[i]);
         }
         if (children)
             XFree(children);
+        return windows;
+    }
+
+    // The titles of those windows (or of its dialogs only), as the X server holds them.
+    std::vector<XTitle> Titles(qint64 pid, bool dialogsOnly = false) const {
+        std::vector<XTitle> titles;
+        for (const Window window : Windows(pid))
+            if (!dialogsOnly || IsDialog(display, window))
+                titles.push_back(TitleOf(display, window));
         return titles;
+    }
+
+    // What the process's main window shows; nullopt while it shows nothing.
+    std::optional<std::size_t> Picture(qint64 pid) const {
+        for (const Window window : Windows(pid))
+            if (!IsDialog(display, window))
+                return PictureOf(display, window);
+        return std::nullopt;
     }
 
     // Waits until the process shows exactly one window with the title.
@@ -181,6 +201,12 @@ private:
     QProcess server;
 };
 
+// What a launch does before it ends by itself.
+struct LaunchPlan {
+    bool opensADialog = false; // --dump-dialog
+    bool runs = false;         // --start: its window shows a run until the last dump
+};
+
 class WindowProgram : public testing::Test {
 protected:
     WindowProgram() {
@@ -216,21 +242,38 @@ protected:
         return kovi;
     }
 
-    // The exit status of a kovi that was started, or -1 when it hung or, unless it is to open one,
-    // showed a dialog (a message box waiting for an answer): it is killed then, with a failure that
-    // names the dialog.
-    static int ExitStatus(QProcess& kovi, bool opensADialog = false) {
+    // The exit status of a kovi that was started, or -1 when it does not end by itself: it is killed
+    // with a failure that says why as soon as it waits in a dialog it was not to open (a message box
+    // waiting for an answer), when its run has drawn nothing for kStalledMilliseconds, or at the
+    // latest after kWaitMilliseconds.
+    static int ExitStatus(QProcess& kovi, LaunchPlan plan = {}) {
         const XConnection x(qgetenv("DISPLAY"));
         const QDeadlineTimer deadline(kWaitMilliseconds);
+        std::optional<std::size_t> picture;
+        QElapsedTimer still;
+        QElapsedTimer looked;
         while (!kovi.waitForFinished(kPollMilliseconds)) {
-            std::vector<XTitle> dialogs;
-            if (!opensADialog && x.display)
-                dialogs = x.Titles(kovi.processId(), true);
-            if (!dialogs.empty() || deadline.hasExpired()) {
-                if (dialogs.empty())
-                    ADD_FAILURE() << "kovi did not end within " << kWaitMilliseconds / 1000 << " s";
-                else
-                    ADD_FAILURE() << "kovi waits in a dialog: " << testing::PrintToString(dialogs);
+            std::string failure;
+            if (x.display && !plan.opensADialog) {
+                if (const std::vector<XTitle> dialogs = x.Titles(kovi.processId(), true); !dialogs.empty())
+                    failure = "kovi waits in a dialog: " + testing::PrintToString(dialogs);
+            }
+            if (x.display && plan.runs && failure.empty() &&
+                (!looked.isValid() || looked.elapsed() >= kLookMilliseconds)) {
+                looked.start();
+                const std::optional<std::size_t> shown = x.Picture(kovi.processId());
+                if (shown != picture) {
+                    picture = shown;
+                    still.start();
+                } else if (picture && still.elapsed() >= kStalledMilliseconds) {
+                    failure = "kovi's window has shown the same picture for " +
+                              std::to_string(kStalledMilliseconds / 1000) + " s of its run";
+                }
+            }
+            if (failure.empty() && deadline.hasExpired())
+                failure = "kovi did not end within " + std::to_string(kWaitMilliseconds / 1000) + " s";
+            if (!failure.empty()) {
+                ADD_FAILURE() << failure;
                 kovi.kill();
                 kovi.waitForFinished();
                 return -1;
@@ -239,10 +282,10 @@ protected:
         return kovi.exitStatus() == QProcess::NormalExit ? kovi.exitCode() : -1;
     }
 
-    // Runs kovi to its end; the exit status, or -1 when it hung or stopped in a dialog.
+    // Runs kovi to its end; the exit status, or -1 when it did not end by itself.
     int Kovi(const QStringList& args, const std::map<QString, QString>& extraEnvironment = {}) {
-        const bool opensADialog = !args.filter("--dump-dialog=").isEmpty();
-        return ExitStatus(Launch(args, Environment(extraEnvironment)), opensADialog);
+        const LaunchPlan plan{!args.filter("--dump-dialog=").isEmpty(), args.contains("--start")};
+        return ExitStatus(Launch(args, Environment(extraEnvironment)), plan);
     }
 
     ~WindowProgram() override {

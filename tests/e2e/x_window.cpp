@@ -3,17 +3,23 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
+
+#include <functional>
+#include <string_view>
 
 namespace {
 
 // Xlib's default handler ends the process on any error; a window gone between the listing and the
-// reading of its properties is expected here, so those errors are dropped and every other is still
-// fatal through the handler that was in place.
+// reading of its properties or pixels is expected here (reading the pixels of a window no longer on
+// the screen is a BadMatch), so those errors are dropped and every other is still fatal through the
+// handler that was in place.
 XErrorHandler fatalHandler = nullptr;
 
 int IgnoreVanishedWindows(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow || error->error_code == BadDrawable)
+    if (error->error_code == BadWindow || error->error_code == BadDrawable ||
+        (error->error_code == BadMatch && error->request_code == X_GetImage))
         return 0;
     return fatalHandler ? fatalHandler(display, error) : 0;
 }
@@ -103,4 +109,18 @@ XDisplay OpenDisplay(const char* name) {
     if (previous != IgnoreVanishedWindows)
         fatalHandler = previous;
     return XOpenDisplay(name);
+}
+
+std::optional<std::size_t> PictureOf(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return std::nullopt;
+    XImage* image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return std::nullopt;
+    const std::size_t picture = std::hash<std::string_view>()(
+        std::string_view(image->data, std::size_t(image->bytes_per_line) * std::size_t(image->height)));
+    XDestroyImage(image);
+    return picture;
 }

@@ -1,8 +1,10 @@
 // What the X server holds about a top-level window, read as a window manager reads it: its title
-// (_NET_WM_NAME and WM_NAME, as UTF-8), the process that made it (_NET_WM_PID) and whether it is a
-// dialog.
+// (_NET_WM_NAME and WM_NAME, as UTF-8), the process that made it (_NET_WM_PID), whether it is a
+// dialog, and what it shows.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -29,3 +31,5 @@ XTitle TitleOf(XDisplay display, XWindow window);
 long long ProcessOf(XDisplay display, XWindow window);
 // Whether the window says it is a dialog (_NET_WM_WINDOW_TYPE), as a message box does.
 bool IsDialog(XDisplay display, XWindow window);
+// A fingerprint of the pixels the window shows; nullopt when they cannot be read.
+std::optional<std::size_t> PictureOf(XDisplay display, XWindow window);
