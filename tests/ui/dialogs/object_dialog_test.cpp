@@ -269,6 +269,25 @@ TEST_F(ObjectDialog, ShowsTheListsCentreOfMassMomentumAndEnergy) {
     EXPECT_EQ(ui.Text(IDC_ENERGY), "28.50000");   // 0.5 * 1 * 9 + 0.5 * 3 * 16
 }
 
+// The totals are those of the fields as they were last taken in: a typed position or velocity shows
+// in them once another body is picked, or the count, mass or density field is left, and not before.
+TEST_F(ObjectDialog, TotalsFollowTheEditsOnceAnotherBodyIsPickedOrTheMassIsLeft) {
+    CKBodyList list(2);
+    DialogDriver& ui = Open(list);
+    ui.Enter(IDC_VELOCITY_X, "3");
+    ui.Enter(IDC_POSITION_X, "2");
+    EXPECT_EQ(ui.Text(IDC_ENERGY), "0.00000");
+    EXPECT_EQ(ui.Text(IDC_CENTRE_X), "0.00000");
+    ui.Choose(IDC_BODY_LIST, 1);
+    EXPECT_EQ(ui.Text(IDC_ENERGY), "4.50000");
+    EXPECT_EQ(ui.Text(IDC_CENTRE_X), "1.00000");
+
+    ui.Enter(IDC_VELOCITY_Y, "1");
+    EXPECT_EQ(ui.Text(IDC_ENERGY), "4.50000");
+    ui.Enter(IDC_MASS, "1");
+    EXPECT_EQ(ui.Text(IDC_ENERGY), "5.00000");
+}
+
 // A file may hold masses that the dialog would not accept; a total mass of 0 puts the centre of mass
 // at 1e100, whose fixed text has more than a hundred digits.
 TEST_F(ObjectDialog, LongDerivedTextsStayInsideTheirPlaces) {
