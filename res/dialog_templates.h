@@ -1,5 +1,5 @@
-// The dialog template objects, one per dialog, defined in the dialogs_*.cpp tables and found by id
-// through FindDialogTemplate.
+// The dialog template objects, one per dialog, defined in the dialogs_*.cpp tables; the dialog table
+// (ui/dialogs/dialog_table.h) lists them.
 #pragma once
 
 #include "res/dialogs.h"

@@ -1,4 +1,4 @@
-// Dialog templates 200 to 206 as data: caption, size, font and style of each dialog, and its controls
+// The dialog templates as data: caption, size, font and style of each dialog, and its controls
 // in tab order with their kind, id, rectangle, text and window styles. Sizes and positions are dialog
 // units of the dialog's font.
 #pragma once
@@ -43,8 +43,5 @@ struct DialogTemplate {
     DWORD style;
     std::span<const DialogControl> controls; // in tab order
 };
-
-// The dialog template with this resource id, or nullptr.
-const DialogTemplate* FindDialogTemplate(UINT id);
 
 } // namespace res

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the screenshots of the README in docs/screenshots/ from the real window program on a virtual
-# X server (Xvfb): a document window after a run that left trails (running.png), and each dialog, 200
-# to 206, opened through its command over the main window (dialog-ID.png, the dialog alone, and
-# dialog-ID-window.png, the main window with the dialog over it). Xvfb runs no window manager, so the
+# X server (Xvfb): a document window after a run that left trails (running.png), and each dialog of
+# the program's dialog table, opened through its command over the main window (dialog-ID.png, the
+# dialog alone, and dialog-ID-window.png, the main window with the dialog over it). Xvfb runs no window manager, so the
 # windows have no title bars. The pictures of the viewing modes (viewing-parallel.png,
 # viewing-cross.png, viewing-anaglyph.png and the formats of 3-D screens, viewing-half-side-by-side.png,
 # viewing-half-over-under.png, viewing-dubois.png) come from the batch mode, which draws the same pixels.
@@ -16,13 +16,19 @@ set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 out="$source_dir/docs/screenshots"
-dialogs=(200 201 202 203 204 205 206)
 
 for tool in xvfb-run iconv awk; do
     command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
 source "$source_dir/scripts/picture-build.sh" "$0" "$@"
+
+# The dialogs: the range of --dump-dialog, which the program takes from its dialog table.
+range=$("$kovi" --help | tr -s ' \n' ' ' |
+    sed -n 's/.*--dump-dialog=ID .* cancel it and quit (\([0-9]*\) to \([0-9]*\)).*/\1 \2/p')
+read -r first last <<<"$range" || true
+[ -n "${last:-}" ] || { echo "screenshots.sh: no dialog range in kovi --help" >&2; exit 1; }
+mapfile -t dialogs < <(seq "$first" "$last")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

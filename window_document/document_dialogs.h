@@ -2,7 +2,7 @@
 // with the main window as its parent and returns TRUE for OK, after writing the edited values into
 // its arguments; the dialogs take plain values and model objects and know nothing of the document.
 // A dialog that is not installed counts as cancelled: its command changes nothing. The window
-// program installs the dialogs at start-up (CKApp::InitInstance, through InstallDocumentDialogs).
+// program installs the dialogs at start-up (CKApp::InitInstance, through the dialog table).
 #pragma once
 
 #include "platform/core/types.h"

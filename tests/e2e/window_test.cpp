@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -406,7 +407,19 @@ TEST_F(WindowProgram, DrawsTheBatchModesSettingsAndFramesAsTheWindowDoes) {
 TEST_F(WindowProgram, OpensEachDialogThroughItsCommandOverTheMainWindow) {
     const QString document = Path("x.Kvi");
     ASSERT_EQ(Kovi({"--batch", "--random", "5", "--seed", "3", "--out", document}), 0);
-    for (int id = 200; id <= 206; ++id) {
+    // The dialogs of the program's dialog table: the range that its help gives --dump-dialog.
+    QProcess help;
+    help.setProcessEnvironment(Environment({}));
+    help.start(qEnvironmentVariable("KOVI_E2E_PROGRAM", KOVI_PROGRAM), {"--help"});
+    ASSERT_TRUE(help.waitForFinished(kWaitMilliseconds));
+    const QString usage = QString::fromUtf8(help.readAllStandardOutput()).simplified();
+    const QRegularExpressionMatch range =
+        QRegularExpression(R"(--dump-dialog=ID .* cancel it and quit \((\d+) to (\d+)\))").match(usage);
+    ASSERT_TRUE(range.hasMatch()) << usage.toStdString();
+    const int first = range.captured(1).toInt();
+    const int last = range.captured(2).toInt();
+    EXPECT_EQ(first, 200);
+    for (int id = first; id <= last; ++id) {
         SCOPED_TRACE(id);
         const QString dumps = QString("dialog-%1").arg(id);
         ASSERT_EQ(Kovi({"--dump-views=" + Path(dumps), QString("--dump-dialog=%1").arg(id), document}), 0);

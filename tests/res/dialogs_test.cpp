@@ -1,8 +1,8 @@
-// Dialog templates 200 to 206: caption, size and font of each; the controls that the dialogs
+// The dialog templates: caption, size and font of each; the controls that the dialogs
 // address, in tab order; and the rules every template keeps (ids unique, controls inside the dialog,
 // styles matching each control's kind, number fields alike, radio groups delimited, label mnemonics
 // leading to a field, one default button).
-#include "res/dialogs.h"
+#include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "res/win32_constants.h"
 #include "tests/support/named_cases.h"
@@ -24,6 +24,7 @@ using T = ControlType;
 
 struct DialogCase {
     const char* name;
+    const DialogTemplate* dialogTemplate;
     UINT id;
     const char* caption;
     short cx, cy;
@@ -36,28 +37,28 @@ void PrintTo(const DialogCase& c, std::ostream* os) {
 
 // clang-format off
 const DialogCase kDialogCases[] = {
-    {"About", 200, "Version", 217, 43, {{1, T::DefPushButton}}},
-    {"Objects", 201, "ｵﾌﾞｼﾞｪｸﾄ", 217, 240, {
+    {"About", &kAboutDialog, 200, "Version", 217, 43, {{1, T::DefPushButton}}},
+    {"Objects", &kObjectsDialog, 201, "ｵﾌﾞｼﾞｪｸﾄ", 217, 240, {
         {1030, T::Edit}, {1019, T::Edit}, {1022, T::Edit}, {1026, T::ComboBox},
         {1003, T::Edit}, {1004, T::Edit}, {1005, T::Edit}, {1006, T::Edit}, {1007, T::Edit}, {1008, T::Edit},
         {1009, T::Edit}, {1012, T::Label}, {1011, T::Edit}, {1017, T::Label},
         {1037, T::Label}, {1040, T::Label}, {1014, T::Label}, {1015, T::Label}, {1016, T::Label},
         {1, T::DefPushButton}, {2, T::PushButton}}},
-    {"Screen", 202, "ｽｸﾘｰﾝ", 218, 121, {
+    {"Screen", &kScreenDialog, 202, "ｽｸﾘｰﾝ", 218, 121, {
         {1033, T::Edit}, {1035, T::Edit}, {1039, T::Edit}, {1041, T::Edit},
         {1042, T::Edit}, {1043, T::Edit}, {1044, T::Edit},
         {1029, T::AutoRadioButton}, {1032, T::AutoRadioButton}, {1045, T::AutoRadioButton},
         {1, T::DefPushButton}, {2, T::PushButton}}},
-    {"Timer", 203, "Timer", 192, 41, {
+    {"Timer", &kTimerDialog, 203, "Timer", 192, 41, {
         {1031, T::Edit}, {1027, T::Edit}, {1, T::DefPushButton}, {2, T::PushButton}}},
-    {"Colors", 204, "色", 188, 100, {
+    {"Colors", &kColorsDialog, 204, "色", 188, 100, {
         {1018, T::OwnerDrawButton}, {1021, T::PushButton}, {1020, T::OwnerDrawButton}, {1023, T::PushButton},
         {1024, T::ComboBox}, {1025, T::OwnerDrawButton}, {1028, T::PushButton},
         {1, T::DefPushButton}, {2, T::PushButton}}},
-    {"DrawMode", 205, "描画ﾓｰﾄﾞ", 152, 79, {
+    {"DrawMode", &kDrawModeDialog, 205, "描画ﾓｰﾄﾞ", 152, 79, {
         {1034, T::AutoCheckBox}, {1036, T::AutoCheckBox}, {1038, T::CheckBox}, {1026, T::ComboBox},
         {1, T::DefPushButton}, {2, T::PushButton}}},
-    {"RandomObjects", 206, "Random Objects", 140, 177, {
+    {"RandomObjects", &kRandomObjectsDialog, 206, "Random Objects", 140, 177, {
         {1030, T::Edit}, {1002, T::Edit}, {1001, T::Edit}, {1009, T::Edit},
         {1, T::DefPushButton}, {2, T::PushButton},
         {1046, T::AutoRadioButton}, {1047, T::AutoRadioButton}, {1048, T::AutoRadioButton},
@@ -67,15 +68,7 @@ const DialogCase kDialogCases[] = {
 
 class DialogTest : public testing::TestWithParam<DialogCase> {
 protected:
-    const DialogTemplate& Dialog() {
-        const DialogTemplate* dialog = FindDialogTemplate(GetParam().id);
-        if (!dialog) {
-            ADD_FAILURE() << "no template " << GetParam().id;
-            static const DialogTemplate empty{};
-            return empty;
-        }
-        return *dialog;
-    }
+    const DialogTemplate& Dialog() { return *GetParam().dialogTemplate; }
 };
 
 std::string Mnemonic(const char* text) {
@@ -273,17 +266,18 @@ TEST_P(DialogTest, FramesHoldEveryFieldButTheButtons) {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTest, testing::ValuesIn(kDialogCases), CaseName());
 
-TEST(DialogLookUp, CasesCoverEveryTemplateOnce) {
+TEST(DialogTemplates, CasesCoverEachTemplateOnceWithIdsFollowingEachOther) {
     std::set<std::string> names;
+    std::set<const DialogTemplate*> templates;
     std::set<UINT> ids;
     for (const DialogCase& c : kDialogCases) {
         EXPECT_TRUE(names.insert(c.name).second) << c.name;
+        EXPECT_TRUE(templates.insert(c.dialogTemplate).second) << c.name;
         EXPECT_TRUE(ids.insert(c.id).second) << c.id;
     }
-    EXPECT_EQ(ids, (std::set<UINT>{200, 201, 202, 203, 204, 205, 206}));
-    EXPECT_EQ(FindDialogTemplate(199), nullptr);
-    EXPECT_EQ(FindDialogTemplate(207), nullptr);
-    EXPECT_EQ(FindDialogTemplate(128), nullptr);
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(*ids.begin(), IDD_ABOUTBOX);
+    EXPECT_EQ(*ids.rbegin() - *ids.begin() + 1, ids.size());
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "res/strings.h"
 #include "ui/app/app_options.h"
 #include "ui/app/instance_channel.h"
-#include "ui/dialogs/install_dialogs.h"
+#include "ui/dialogs/dialog_table.h"
 #include "ui/frames/child_frame.h"
 #include "ui/frames/main_frame.h"
 #include "ui/settings/document_settings_registry.h"
@@ -60,9 +60,8 @@ BOOL CKApp::InitInstance(const CKAppOptions& options) {
 
     // The document type, whose commands show the settings dialogs and whose text data dialogs start
     // with the name kept in the registry.
-    InstallDocumentDialogs(DocumentDialogs());
+    InstallDialogs({DocumentDialogs(), AboutDialog()});
     InstallDocumentSettings(DocumentSettings());
-    AboutDialog() = ShowAboutDialog;
     docTemplate = std::make_unique<CMultiDocTemplate>(
         ResourceString(res::IDR_KOVITYPE), [] { return std::make_unique<CKDocument>(); },
         [this](CDocument& document) {

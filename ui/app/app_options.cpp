@@ -4,7 +4,7 @@
 #include "model/value_range.h"
 #include "platform/core/option_table.h"
 #include "platform/qt/window_placement.h"
-#include "res/resource_ids.h"
+#include "ui/dialogs/dialog_table.h"
 
 namespace {
 
@@ -28,7 +28,6 @@ constexpr const char* kHelpShortName = "-h";
 
 constexpr CKRange<std::uint64_t> kShowCommandRange{SW_SHOWNORMAL, SW_FORCEMINIMIZE};
 constexpr CKRange<std::uint64_t> kDumpAfterRange{1, 1000000};
-constexpr CKRange<std::uint64_t> kDialogRange{res::IDD_ABOUTBOX, res::IDD_RANDOM_OBJECTS};
 
 Reader ShowOption() {
     Reader reader = CountOption(&CKAppOptions::showCommand, kShowCommandRange);
@@ -57,11 +56,22 @@ Reader FolderOption() {
             {}};
 }
 
+// The dialogs of the dialog table, whose template ids follow each other.
 Reader DialogOption() {
-    Reader reader = CountOption(&CKAppOptions::dumpDialog, kDialogRange);
+    const std::span<const CKDialogRow> dialogs = DialogTable();
+    const CKRange<std::uint64_t> range{dialogs.front().dialogTemplate.id, dialogs.back().dialogTemplate.id};
+    Reader reader = CountOption(&CKAppOptions::dumpDialog, range);
     reader.expects = "takes a dialog id from " + reader.values;
     reader.show = {};
     return reader;
+}
+
+// "200 about, 201 objects, ...".
+std::string DialogNames() {
+    std::string names;
+    for (const CKDialogRow& dialog : DialogTable())
+        names += (names.empty() ? "" : ", ") + std::to_string(dialog.dialogTemplate.id) + " " + dialog.name;
+    return names;
 }
 
 const std::vector<Row>& Rows() {
@@ -78,10 +88,9 @@ const std::vector<Row>& Rows() {
         {"--dump-after", "N", "the N of --dump-views",
          CountOption(&CKAppOptions::dumpAfter, kDumpAfterRange)},
         {"--dump-dialog", "ID",
-         "with --dump-views, then open dialog ID (200 about, 201 objects, 202 screen, 203 timer, 204 "
-         "colours, "
-         "205 drawing mode, 206 random objects) through its command, write DIR/dialog-ID.png and "
-         "DIR/dialog-ID-window.png, cancel it and quit",
+         "with --dump-views, then open dialog ID (" + DialogNames() +
+             ") through its command, write DIR/dialog-ID.png and DIR/dialog-ID-window.png, cancel it and "
+             "quit",
          DialogOption()},
         {kHelpName, "", "show this text", FlagOption(&CKAppOptions::help, true), kHelpShortName},
     };

@@ -18,10 +18,11 @@
 // screen shows neither view alone, left and right are the views' own pixels and DIR/anaglyph-0.png
 // (and -N) is the picture shown. It is how the tests look at the screen, and how screenshots are
 // made.
-// --dump-dialog, with --dump-views and without --start, then opens dialog ID (a template id, 200 to
-// 206) through the command that opens it from the menu, writes the dialog to DIR/dialog-ID.png and
-// the main window with the dialog over it to DIR/dialog-ID-window.png, cancels the dialog and closes
-// the program (dialog_dump.h). Without --start, because a run disables the settings commands.
+// --dump-dialog, with --dump-views and without --start, then opens dialog ID (a template id of the
+// dialog table, dialog_table.h) through the command that opens it from the menu, writes the dialog to
+// DIR/dialog-ID.png and the main window with the dialog over it to DIR/dialog-ID-window.png, cancels the
+// dialog and closes the program (dialog_dump.h). Without --start, because a run disables the settings
+// commands.
 // --help (or -h) lists the options.
 #pragma once
 

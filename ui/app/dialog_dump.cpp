@@ -3,8 +3,8 @@
 
 #include "platform/qt/dialog.h"
 #include "res/framework_ids.h"
-#include "res/resource_ids.h"
 #include "ui/app/view_dump.h"
+#include "ui/dialogs/dialog_table.h"
 #include "ui/frames/main_frame.h"
 
 #include <QAction>
@@ -20,31 +20,13 @@ namespace {
 
 using namespace res;
 
-struct DialogCommand {
-    UINT dialog;
-    UINT command;
-};
-
-// The command that opens each dialog.
-constexpr DialogCommand kDialogCommands[] = {
-    {IDD_ABOUTBOX, ID_APP_ABOUT},
-    {IDD_OBJECTS, ID_SETTINGS_OBJECTS},
-    {IDD_SCREEN, ID_SETTINGS_SCREEN},
-    {IDD_TIMER, ID_SETTINGS_TIMER},
-    {IDD_COLORS, ID_SETTINGS_COLORS},
-    {IDD_DRAW_MODE, ID_SETTINGS_DRAW_MODE},
-    {IDD_RANDOM_OBJECTS, ID_SETTINGS_RANDOM_OBJECTS},
-};
-
 constexpr int kPollMilliseconds = 20;
 // Time for the dialog's first paint to reach the screen.
 constexpr int kSettleMilliseconds = 200;
 
 UINT CommandOpening(UINT dialogId) {
-    for (const DialogCommand& entry : kDialogCommands)
-        if (entry.dialog == dialogId)
-            return entry.command;
-    return 0;
+    const CKDialogRow* dialog = FindDialog(dialogId);
+    return dialog ? dialog->command : 0;
 }
 
 // The modal dialog or message box, once it is on the screen.

@@ -1,7 +1,8 @@
-// The --dump-dialog option on the command line: a dialog template id from 200 to 206, only with the
+// The --dump-dialog option on the command line: a template id of the dialog table, only with the
 // folder of --dump-views and never with --start (a run disables the settings commands). What the option
 // writes is checked on a real X server by the end-to-end test.
 #include "ui/app/app_options.h"
+#include "ui/dialogs/dialog_table.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,11 @@ TEST(AppOptions, DumpADialogIntoTheFolderOfTheViews) {
     EXPECT_EQ(none.error, "");
     EXPECT_EQ(none.options.dumpDialog, 0u);
 
-    for (const unsigned id : {200u, 203u, 206u}) {
+    const unsigned first = DialogTable().front().dialogTemplate.id;
+    const unsigned last = DialogTable().back().dialogTemplate.id;
+    EXPECT_EQ(first, 200u);
+    for (const CKDialogRow& dialog : DialogTable()) {
+        const unsigned id = dialog.dialogTemplate.id;
         const CKAppParse parse =
             ParseAppOptions({"--dump-views=out", "--dump-dialog=" + std::to_string(id), "x.Kvi"});
         EXPECT_EQ(parse.error, "");
@@ -24,14 +29,16 @@ TEST(AppOptions, DumpADialogIntoTheFolderOfTheViews) {
         EXPECT_EQ(parse.options.files, std::vector<std::string>{"x.Kvi"});
     }
 
+    const std::string range =
+        "--dump-dialog takes a dialog id from " + std::to_string(first) + " to " + std::to_string(last);
     const struct {
         std::vector<std::string> args;
-        const char* error;
+        std::string error;
     } refused[] = {
-        {{"--dump-views=out", "--dump-dialog=199"}, "--dump-dialog takes a dialog id from 200 to 206"},
-        {{"--dump-views=out", "--dump-dialog=207"}, "--dump-dialog takes a dialog id from 200 to 206"},
-        {{"--dump-views=out", "--dump-dialog=timer"}, "--dump-dialog takes a dialog id from 200 to 206"},
-        {{"--dump-views=out", "--dump-dialog="}, "--dump-dialog takes a dialog id from 200 to 206"},
+        {{"--dump-views=out", "--dump-dialog=" + std::to_string(first - 1)}, range},
+        {{"--dump-views=out", "--dump-dialog=" + std::to_string(last + 1)}, range},
+        {{"--dump-views=out", "--dump-dialog=timer"}, range},
+        {{"--dump-views=out", "--dump-dialog="}, range},
         {{"--dump-dialog=203"}, "--dump-dialog needs --dump-views"},
         {{"--start", "--dump-views=out", "--dump-dialog=203"}, "--dump-dialog cannot be used with --start"},
     };

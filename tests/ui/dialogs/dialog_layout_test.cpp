@@ -19,6 +19,7 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/colors_dialog.h"
 #include "ui/dialogs/dialog_layout.h"
+#include "ui/dialogs/dialog_table.h"
 #include "ui/dialogs/draw_mode_dialog.h"
 #include "ui/dialogs/object_dialog.h"
 #include "ui/dialogs/random_objects_dialog.h"
@@ -92,9 +93,11 @@ private:
 class LaidOut : public testing::TestWithParam<UINT> {
 protected:
     void SetUp() override {
-        dialogTemplate = FindDialogTemplate(GetParam());
-        ASSERT_NE(dialogTemplate, nullptr);
+        const CKDialogRow* row = FindDialog(GetParam());
+        ASSERT_NE(row, nullptr);
+        dialogTemplate = &row->dialogTemplate;
         dialog = dialogs.Make(GetParam());
+        ASSERT_NE(dialog, nullptr) << "the test does not know how to make dialog " << GetParam();
         driver = std::make_unique<DialogDriver>(*dialog);
         ASSERT_TRUE(driver->Open());
         base = DialogBaseUnits(DialogFont(*dialogTemplate));
@@ -346,10 +349,14 @@ TEST_P(LaidOut, FollowsTheControlStyles) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, LaidOut,
-                         testing::Values(IDD_ABOUTBOX, IDD_OBJECTS, IDD_SCREEN, IDD_TIMER, IDD_COLORS,
-                                         IDD_DRAW_MODE, IDD_RANDOM_OBJECTS),
-                         TemplateName);
+std::vector<UINT> TableTemplates() {
+    std::vector<UINT> ids;
+    for (const CKDialogRow& row : DialogTable())
+        ids.push_back(row.dialogTemplate.id);
+    return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, LaidOut, testing::ValuesIn(TableTemplates()), TemplateName);
 
 struct UnitsCase {
     const char* name;

@@ -12,7 +12,7 @@
 #include "tests/platform/qt/support/registry_sandbox.h"
 #include "tests/ui/dialogs/dialog_driver.h"
 #include "ui/controls/template_controls.h"
-#include "ui/dialogs/install_dialogs.h"
+#include "ui/dialogs/dialog_table.h"
 #include "window_document/document_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ using namespace res;
 
 class InstalledDialogs : public testing::Test {
 protected:
-    InstalledDialogs() { InstallDocumentDialogs(hooks); }
+    InstalledDialogs() { InstallDialogs({hooks, about}); }
     void SetUp() override {
         parent.setGeometry(100, 100, 640, 480);
         parent.show();
@@ -61,6 +61,7 @@ protected:
     SoundRecorder sounds;
     MessageRecorder messages;
     CKDocumentDialogs hooks;
+    std::function<void(QWidget* parent)> about;
     QWidget parent;
     UINT openedTemplate = 0;
 };
@@ -172,7 +173,7 @@ TEST_F(InstalledDialogs, AboutBoxShowsTheVersionAndClosesWithOk) {
     bool hasIcon = false;
     Run(
         [&] {
-            ShowAboutDialog(&parent);
+            about(&parent);
             return TRUE;
         },
         [&](DialogDriver& ui) {

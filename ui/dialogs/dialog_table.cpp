@@ -1,0 +1,103 @@
+// The dialog table. Each row's hook constructs its dialog on the caller's values and runs it modally.
+#include "ui/dialogs/dialog_table.h"
+
+#include "platform/qt/message_box.h"
+#include "res/dialog_templates.h"
+#include "res/framework_ids.h"
+#include "res/resource_ids.h"
+#include "simulation/draw_mode.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/colors_dialog.h"
+#include "ui/dialogs/draw_mode_dialog.h"
+#include "ui/dialogs/object_dialog.h"
+#include "ui/dialogs/random_objects_dialog.h"
+#include "ui/dialogs/screen_dialog.h"
+#include "ui/dialogs/timer_dialog.h"
+
+namespace {
+
+using namespace res;
+
+BOOL EndedWithOK(CDialog& dialog) {
+    return dialog.DoModal() == IDOK ? TRUE : FALSE;
+}
+
+void InstallAbout(CKDialogHooks& hooks) {
+    hooks.about = [](QWidget* parent) {
+        CKAboutDialog dialog(parent);
+        dialog.DoModal();
+    };
+}
+
+void InstallObjects(CKDialogHooks& hooks) {
+    hooks.document.objects = [](QWidget* parent, CKBodyList& bodies) {
+        if (bodies.count == 0)
+            return FALSE;
+        CKObjectDialog dialog(bodies, parent);
+        return EndedWithOK(dialog);
+    };
+}
+
+void InstallScreen(CKDialogHooks& hooks) {
+    hooks.document.screen = [](QWidget* parent, CKScreen& screen) {
+        CKScreenDialog dialog(screen, parent);
+        return EndedWithOK(dialog);
+    };
+}
+
+void InstallTimer(CKDialogHooks& hooks) {
+    hooks.document.timer = [](QWidget* parent, CKTimerSettings& timer) {
+        CKTimerDialog dialog(timer, parent);
+        return EndedWithOK(dialog);
+    };
+}
+
+void InstallColors(CKDialogHooks& hooks) {
+    hooks.document.colors = [](QWidget* parent, std::vector<COLORREF>& bodyColors, COLORREF& background,
+                               COLORREF& centreColor) {
+        CKColorsDialog dialog(bodyColors, background, centreColor, parent);
+        return EndedWithOK(dialog);
+    };
+}
+
+void InstallDrawMode(CKDialogHooks& hooks) {
+    hooks.document.drawMode = [](QWidget* parent, UINT bodyCount, CKDrawMode& mode) {
+        CKDrawModeDialog dialog(bodyCount, mode.leaveTrails, mode.drawCenterOfMass, mode.fixedIndex, parent);
+        return EndedWithOK(dialog);
+    };
+}
+
+void InstallRandomObjects(CKDialogHooks& hooks) {
+    hooks.document.randomObjects = [](QWidget* parent, CKBodyList& bodies, int& colorMode) {
+        CKRandomObjectsDialog dialog(bodies, colorMode, parent);
+        return EndedWithOK(dialog);
+    };
+}
+
+const CKDialogRow kDialogs[] = {
+    {kAboutDialog, ID_APP_ABOUT, "about", &InstallAbout},
+    {kObjectsDialog, ID_SETTINGS_OBJECTS, "objects", &InstallObjects},
+    {kScreenDialog, ID_SETTINGS_SCREEN, "screen", &InstallScreen},
+    {kTimerDialog, ID_SETTINGS_TIMER, "timer", &InstallTimer},
+    {kColorsDialog, ID_SETTINGS_COLORS, "colours", &InstallColors},
+    {kDrawModeDialog, ID_SETTINGS_DRAW_MODE, "drawing mode", &InstallDrawMode},
+    {kRandomObjectsDialog, ID_SETTINGS_RANDOM_OBJECTS, "random objects", &InstallRandomObjects},
+};
+
+} // namespace
+
+std::span<const CKDialogRow> DialogTable() {
+    return kDialogs;
+}
+
+const CKDialogRow* FindDialog(UINT templateId) {
+    for (const CKDialogRow& row : kDialogs)
+        if (row.dialogTemplate.id == templateId)
+            return &row;
+    return nullptr;
+}
+
+void InstallDialogs(CKDialogHooks hooks) {
+    for (const CKDialogRow& row : kDialogs)
+        row.install(hooks);
+}
