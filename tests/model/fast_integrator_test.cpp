@@ -237,3 +237,28 @@ TEST(FastIntegrator, MatchesThePlainLoopsWhereSingleCandidatesLeaveTheRange) {
         }
     }
 }
+
+// Small systems of ordinary bodies, where no sum leaves the range and the fast paths keep every
+// unchecked sum: each count up to two registers of eight bodies, and one past.
+TEST(FastIntegrator, MatchesThePlainLoopsForSmallSystemsOfOrdinaryBodies) {
+    for (UINT n = 1; n <= 17; ++n) {
+        SCOPED_TRACE(::testing::Message() << n << " bodies");
+        std::mt19937_64 random(n);
+        std::uniform_real_distribution<double> position(-10, 10), velocity(-1, 1), mass(0, 10);
+        CKBodyList start(n);
+        for (UINT i = 0; i < n; ++i)
+            start.bodies[i] = MakeBody(mass(random), {position(random), position(random), position(random)},
+                                       {velocity(random), velocity(random), velocity(random)});
+        start.ResetRun();
+        std::vector<double> expected;
+        {
+            ScopedIntegrationPath plain(IntegrationPath::Plain);
+            expected = TickedState(start, 3);
+        }
+        for (IntegrationPath path : AvailableFastPaths()) {
+            SCOPED_TRACE(PathName(path));
+            ScopedFastestPath fast(path);
+            EXPECT_TRUE(SameBits(TickedState(start, 3), expected, n));
+        }
+    }
+}
