@@ -1,9 +1,10 @@
 // The local socket between a second launch and the running instance.
 #include "ui/app/instance_channel.h"
 
+#include "platform/qt/file_names.h"
+
 #include <QCryptographicHash>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -11,6 +12,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include <unistd.h>
 
@@ -27,8 +30,11 @@ QStringList ParseRequest(const QByteArray& request) {
     QStringList files;
     for (const QByteArray& line : request.left(request.size() - kEnd.size()).split('\n')) {
         const QUrl url = QUrl::fromEncoded(line);
-        if (url.isLocalFile())
-            files << url.toLocalFile();
+        if (!url.isLocalFile())
+            continue;
+        // The path's bytes as they were sent, which need not be UTF-8.
+        const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        files << (url.host().isEmpty() ? FromFileName(path.toStdString()) : url.toLocalFile());
     }
     return files;
 }
@@ -74,8 +80,14 @@ bool CKInstanceChannel::HandOver(const QStringList& files, int timeout) {
     if (!socket.waitForConnected(left()))
         return false;
     QByteArray request;
-    for (const QString& file : files)
-        request += QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded() + '\n';
+    for (const QString& file : files) {
+        // Encoded from the name's bytes, which Qt's file paths would keep only when they are UTF-8.
+        const std::string name = ToFileName(file);
+        std::error_code error;
+        const std::string absolute = std::filesystem::absolute(name, error).lexically_normal().string();
+        request +=
+            "file://" + QByteArray::fromStdString(error ? name : absolute).toPercentEncoding("/") + '\n';
+    }
     socket.write(request + '\n');
     if (!socket.waitForBytesWritten(left()))
         return false;

@@ -4,6 +4,7 @@
 
 #include "platform/core/system.h"
 #include "platform/qt/doc_template.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/window_placement.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
@@ -22,6 +23,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -181,6 +183,22 @@ TEST_F(Startup, ASecondLaunchHandsItsFilesToTheRunningInstance) {
     EXPECT_TRUE(handedOver);
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Kovi1", "three.Kvi"}));
     EXPECT_EQ(ActiveDocument().GetTitle(), "three.Kvi");
+}
+
+// A name is handed over as its bytes, so one that is not UTF-8 opens by that name.
+TEST_F(Startup, ASecondLaunchHandsOverANameThatIsNotUtf8) {
+    MakeFiles();
+    const std::string named = PathOf("") + "/x\xff\xfe.Kvi";
+    std::filesystem::copy_file(document, named);
+    Start();
+    std::atomic<bool> handedOver = false;
+    std::thread secondLaunch([&] { handedOver = CKInstanceChannel::HandOver({FromFileName(named)}); });
+    for (int i = 0; i < 300 && DocumentCount() < 2; ++i)
+        QTest::qWait(10);
+    secondLaunch.join();
+    EXPECT_TRUE(handedOver);
+    EXPECT_EQ(ActiveDocument().GetPathName(), named);
+    std::filesystem::remove(named); // which the folder's own clean-up cannot name
 }
 
 TEST_F(Startup, WithoutARunningInstanceNothingIsHandedOver) {
