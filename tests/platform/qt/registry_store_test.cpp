@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -214,6 +217,32 @@ TEST(RegistryStore, ChangesBeyondTheFileLimitsAreRefusedAndTheFileStaysReadable)
               ERROR_WRITE_FAULT);
     RegCloseKey(key);
     EXPECT_EQ(sandbox.Text(), before);
+    EXPECT_EQ(GetNumber("Software\\Kovi", "Number"), 1);
+}
+
+// A rewrite that cannot be written whole (here a file size limit, as a full disk) leaves the file as
+// it was, not emptied or cut, and no temporary file; the change is refused.
+TEST(RegistryStore, AFailedRewriteLeavesTheFileAsItWas) {
+    RegistrySandbox sandbox;
+    ASSERT_EQ(SetNumber("Software\\Kovi", "Number", 1), ERROR_SUCCESS);
+    const QByteArray before = sandbox.Text();
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = rlim_t(before.size()) + 16;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Kovi", KEY_SET_VALUE, &key), ERROR_SUCCESS);
+    const QByteArray text(200, 't');
+    EXPECT_EQ(RegSetValueEx(key, "Text", REG_SZ, reinterpret_cast<const BYTE*>(text.constData()),
+                            DWORD(text.size() + 1)),
+              ERROR_WRITE_FAULT);
+    RegCloseKey(key);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(sandbox.Text(), before);
+    EXPECT_EQ(sandbox.OtherFiles(), QStringList());
     EXPECT_EQ(GetNumber("Software\\Kovi", "Number"), 1);
 }
 
