@@ -475,6 +475,9 @@ TEST_F(HostileInput, TheWindowProgramEndsWithinASecondOfASignalWhateverItIsDoing
         EXPECT_EQ(outcome.status, 1) << outcome.lines;
         EXPECT_LT(outcome.time, kMaxTime)
             << std::chrono::duration_cast<std::chrono::milliseconds>(outcome.time).count() << " ms";
+        if (c.addressKb == 0) { // the large run's bodies take more on their own
+            EXPECT_LT(outcome.peakKb, kMaxPeakKb);
+        }
         const std::string signalLine = "kovi: stopped by SIGTERM\n";
         const std::size_t at = outcome.lines.find(signalLine);
         ASSERT_NE(at, std::string::npos) << outcome.lines;
