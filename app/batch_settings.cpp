@@ -10,17 +10,13 @@ namespace {
 
 // The objects dialog edits a copy of the current list, which the document then installs.
 void ApplyListValues(CKSimulation& simulation, const BatchOptions& options) {
-    if (!options.constantG && !options.unitTime && !options.softening && !options.merge)
+    if (!options.constantG && !options.unitTime)
         return;
     CKBodyList bodies(simulation.current);
     if (options.constantG)
         bodies.constantG = *options.constantG;
     if (options.unitTime)
         bodies.unitTime = *options.unitTime;
-    if (options.softening)
-        bodies.softening = *options.softening;
-    if (options.merge)
-        bodies.mergeOnContact = true;
     simulation.SetBodies(bodies);
 }
 
@@ -60,6 +56,14 @@ std::string ApplyBatchSettings(CKSimulation& simulation, const BatchOptions& opt
                        : "--fixed takes a body from 1 to " + std::to_string(n) + ", com or none") +
                ": " + std::to_string(*options.fixedDisplay + 1);
     ApplyListValues(simulation, options);
+    if (options.softening || options.merge) {
+        CKPhysicsSettings physics = PhysicsOf(simulation);
+        if (options.softening)
+            physics.softening = *options.softening;
+        if (options.merge)
+            physics.merge = TRUE;
+        ApplyPhysics(simulation, physics);
+    }
     ApplyScreenValues(simulation.screen, options);
     if (options.trail || options.centerOfMass || options.fixedDisplay) {
         CKDrawMode mode = DrawModeOf(simulation);

@@ -13,5 +13,6 @@ extern const DialogTemplate kTimerDialog;         // 203, "Timer"
 extern const DialogTemplate kColorsDialog;        // 204
 extern const DialogTemplate kDrawModeDialog;      // 205
 extern const DialogTemplate kRandomObjectsDialog; // 206, "Random Objects"
+extern const DialogTemplate kPhysicsDialog;       // 207, beyond the original program's
 
 } // namespace res

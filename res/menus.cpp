@@ -114,6 +114,7 @@ constexpr MenuItem kDocumentSettingsItems[] = {
     Item(ID_SETTINGS_TIMER, "ﾀｲﾏｰ(&T)..."),
     Item(ID_SETTINGS_COLORS, "色(&C)..."),
     Item(ID_SETTINGS_DRAW_MODE, "描画ﾓｰﾄﾞ(&D)..."),
+    Item(ID_SETTINGS_PHYSICS, "物理(&Y)..."),
 };
 
 constexpr MenuItem kDocumentWindowItems[] = {

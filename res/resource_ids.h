@@ -42,6 +42,8 @@ constexpr UINT ID_VIEW_STEREO_HALF_SIDE_BY_SIDE = 32795;
 constexpr UINT ID_VIEW_STEREO_HALF_OVER_UNDER = 32796;
 constexpr UINT ID_VIEW_STEREO_DUBOIS = 32797;
 constexpr UINT ID_VIEW_STEREO_PARALLEL_EYES = 32798;
+// Softening and merging, after the settings of the original program.
+constexpr UINT ID_SETTINGS_PHYSICS = 32821;
 // The help menu's examples (one id for each example document found, at most kMaxExamples) and the
 // user's guide.
 constexpr UINT kMaxExamples = 12;
@@ -59,6 +61,7 @@ constexpr UINT IDD_TIMER = 203;
 constexpr UINT IDD_COLORS = 204;
 constexpr UINT IDD_DRAW_MODE = 205;
 constexpr UINT IDD_RANDOM_OBJECTS = 206;
+constexpr UINT IDD_PHYSICS = 207;
 
 // Controls. Some ids serve the same role in more than one dialog (count, mass, body list).
 constexpr WORD IDC_RANDOM_VELOCITY = 1001;
@@ -109,5 +112,8 @@ constexpr WORD IDC_COLOR_BLACK = 1047;
 constexpr WORD IDC_COLOR_BRIGHT = 1048;
 constexpr WORD IDC_COLOR_DARK = 1049;
 constexpr WORD IDC_COLOR_RANDOM = 1050;
+// The physics dialog's.
+constexpr WORD IDC_SOFTENING = 1500;
+constexpr WORD IDC_MERGE = 1501;
 
 } // namespace res

@@ -45,6 +45,7 @@ constexpr StringResource kStrings[] = {
     {ID_VIEW_STEREO_HALF_OVER_UNDER, "表示:左右の図を半分の高さにして1枚に重ねる (3Dﾃﾚﾋﾞ用、左目用が上)\nﾊｰﾌ ｵｰﾊﾞｰｱﾝﾀﾞｰ"},
     {ID_VIEW_STEREO_DUBOIS, "表示:赤青ﾒｶﾞﾈ用の色付きの1枚の図で見る (赤が左目用)\nｶﾗｰ ｱﾅｸﾞﾘﾌ"},
     {ID_VIEW_STEREO_PARALLEL_EYES, "表示:左右の図を両眼の幅 (63 mm) に並べて平行法で見る\n目の幅の平行法"},
+    {ID_SETTINGS_PHYSICS, "重力のｿﾌﾄﾆﾝｸﾞと接触したｵﾌﾞｼﾞｪｸﾄの合体の設定\n物理"},
     {ID_HELP_EXAMPLE_FIRST, "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く"},
     {ID_HELP_EXAMPLE_FIRST + 1, "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く"},
     {ID_HELP_EXAMPLE_FIRST + 2, "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く"},

@@ -39,3 +39,14 @@ void ApplyColors(CKSimulation& simulation, const CKColorSettings& colors) {
         table->markers[n].color = colors.centre;
     }
 }
+
+CKPhysicsSettings PhysicsOf(const CKSimulation& simulation) {
+    return {simulation.current.softening, simulation.current.mergeOnContact ? TRUE : FALSE};
+}
+
+void ApplyPhysics(CKSimulation& simulation, const CKPhysicsSettings& physics) {
+    for (CKBodyList* list : {&simulation.current, &simulation.initial}) {
+        list->softening = physics.softening;
+        list->mergeOnContact = physics.merge != FALSE;
+    }
+}

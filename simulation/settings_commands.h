@@ -26,3 +26,15 @@ struct CKColorSettings {
 CKColorSettings ColorsOf(const CKSimulation& simulation);
 // The colours into both views' tables; `bodies` holds one colour per body.
 void ApplyColors(CKSimulation& simulation, const CKColorSettings& colors);
+
+// The physics beyond point masses: the softening length of the forces and merging on contact.
+struct CKPhysicsSettings {
+    double softening = 0.0;
+    BOOL merge = FALSE;
+};
+
+// The physics of the current bodies.
+CKPhysicsSettings PhysicsOf(const CKSimulation& simulation);
+// Into the current and the initial bodies, in place: a paused run goes on from where it is with
+// them, and reset keeps them.
+void ApplyPhysics(CKSimulation& simulation, const CKPhysicsSettings& physics);

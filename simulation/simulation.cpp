@@ -245,7 +245,12 @@ BOOL CKSimulation::FinishTick(CKTickJob& job, CWnd* left, CWnd* right) {
         return FALSE;
     if (job.failure)
         std::rethrow_exception(job.failure);
+    // The physics dialog may have changed the physics while the job was out: the next tick has it.
+    const double softening = current.softening;
+    const bool merge = current.mergeOnContact;
     current.Swap(job.bodies);
+    current.softening = softening;
+    current.mergeOnContact = merge;
     ApplyMerges(job.merges);
     CountAndDraw(left, right);
     return TRUE;

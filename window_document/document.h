@@ -83,6 +83,7 @@ private:
     void OnTimer(UINT);
     void OnColors(UINT);
     void OnDrawMode(UINT);
+    void OnPhysics(UINT);
 
     static const CommandEntry<CKDocument> kCommands[];
 

@@ -62,6 +62,8 @@ const CommandEntry<CKDocument> CKDocument::kCommands[] = {
      ID_SETTINGS_COLORS, kSettings},
     {ID_SETTINGS_DRAW_MODE, ID_SETTINGS_DRAW_MODE, &CKDocument::OnDrawMode, nullptr, &WhileStopped,
      ID_SETTINGS_DRAW_MODE, kSettings},
+    {ID_SETTINGS_PHYSICS, ID_SETTINGS_PHYSICS, &CKDocument::OnPhysics, nullptr, &WhileStopped,
+     ID_SETTINGS_PHYSICS, kSettings},
 };
 
 std::span<const CommandEntry<CKDocument>> CKDocument::CommandTable() {
@@ -180,4 +182,13 @@ void CKDocument::OnDrawMode(UINT) {
         return;
     ApplyDrawMode(simulation, mode);
     RepaintViews();
+}
+
+void CKDocument::OnPhysics(UINT) {
+    const auto& physics = DocumentDialogs().physics;
+    if (!physics)
+        return;
+    CKPhysicsSettings settings = PhysicsOf(simulation);
+    if (physics(DialogParent(), settings.softening, settings.merge))
+        ApplyPhysics(simulation, settings);
 }

@@ -31,6 +31,8 @@ struct CKDocumentDialogs {
         colors;
     // Dialog 205: trails, centre-of-mass marker and fixed display for bodyCount bodies.
     std::function<BOOL(QWidget* parent, UINT bodyCount, CKDrawMode& mode)> drawMode;
+    // Dialog 207: the softening length and merging on contact.
+    std::function<BOOL(QWidget* parent, double& softening, BOOL& merge)> physics;
 };
 
 // The dialogs in use, shared by all documents.

@@ -63,6 +63,8 @@ const DialogCase kDialogCases[] = {
         {1, T::DefPushButton}, {2, T::PushButton},
         {1046, T::AutoRadioButton}, {1047, T::AutoRadioButton}, {1048, T::AutoRadioButton},
         {1049, T::AutoRadioButton}, {1050, T::AutoRadioButton}}},
+    {"Physics", &kPhysicsDialog, 207, "物理", 192, 41, {
+        {1500, T::Edit}, {1501, T::AutoCheckBox}, {1, T::DefPushButton}, {2, T::PushButton}}},
 };
 // clang-format on
 

@@ -10,6 +10,7 @@
 #include "ui/dialogs/colors_dialog.h"
 #include "ui/dialogs/draw_mode_dialog.h"
 #include "ui/dialogs/object_dialog.h"
+#include "ui/dialogs/physics_dialog.h"
 #include "ui/dialogs/random_objects_dialog.h"
 #include "ui/dialogs/screen_dialog.h"
 #include "ui/dialogs/timer_dialog.h"
@@ -74,6 +75,13 @@ void InstallRandomObjects(CKDialogHooks& hooks) {
     };
 }
 
+void InstallPhysics(CKDialogHooks& hooks) {
+    hooks.document.physics = [](QWidget* parent, double& softening, BOOL& merge) {
+        CKPhysicsDialog dialog(softening, merge, parent);
+        return EndedWithOK(dialog);
+    };
+}
+
 const CKDialogRow kDialogs[] = {
     {kAboutDialog, ID_APP_ABOUT, "about", &InstallAbout},
     {kObjectsDialog, ID_SETTINGS_OBJECTS, "objects", &InstallObjects},
@@ -82,6 +90,7 @@ const CKDialogRow kDialogs[] = {
     {kColorsDialog, ID_SETTINGS_COLORS, "colours", &InstallColors},
     {kDrawModeDialog, ID_SETTINGS_DRAW_MODE, "drawing mode", &InstallDrawMode},
     {kRandomObjectsDialog, ID_SETTINGS_RANDOM_OBJECTS, "random objects", &InstallRandomObjects},
+    {kPhysicsDialog, ID_SETTINGS_PHYSICS, "physics", &InstallPhysics},
 };
 
 } // namespace

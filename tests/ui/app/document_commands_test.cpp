@@ -207,6 +207,25 @@ const SettingsDialog kSettingsDialogs[] = {
          EXPECT_EQ(now.leftColors.Trail(), TRUE);
          EXPECT_EQ(now.rightColors.Trail(), TRUE);
      }},
+    // In place, in the current and the initial bodies: the bodies and the clock stay as they are.
+    {"physics", ID_SETTINGS_PHYSICS,
+     [](CKDocumentDialogs& d, BOOL answer) {
+         d.physics = [answer](QWidget*, double& softening, BOOL& merge) {
+             EXPECT_EQ(softening, 0.0);
+             EXPECT_EQ(merge, FALSE);
+             softening = 0.5;
+             merge = TRUE;
+             return answer;
+         };
+     },
+     false,
+     [](const CKSimulation& now, const CKSimulation&) {
+         for (const CKBodyList* list : {&now.current, &now.initial}) {
+             EXPECT_EQ(list->softening, 0.5);
+             EXPECT_TRUE(list->mergeOnContact);
+         }
+         EXPECT_NE(Stored(now.current), Stored(now.initial)); // the run's bodies stay: no reset
+     }},
 };
 
 TEST_F(DocumentCommands, OkInASettingsDialogAppliesTheEditAndRedrawsCancelChangesNothing) {

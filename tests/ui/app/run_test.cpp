@@ -79,6 +79,7 @@ TEST_F(WindowRun, EnablesPauseAndDisablesTheSettingsWhileItGoesOn) {
         {ID_SETTINGS_TIMER, true, false},
         {ID_SETTINGS_COLORS, true, false},
         {ID_SETTINGS_DRAW_MODE, true, false},
+        {ID_SETTINGS_PHYSICS, true, false},
         {ID_VIEW_ZOOM_IN, true, true},
         {ID_VIEW_RECEDE, true, true},
         {ID_FILE_WRITE_TEXT, true, true},

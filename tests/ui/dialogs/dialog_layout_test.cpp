@@ -22,6 +22,7 @@
 #include "ui/dialogs/dialog_table.h"
 #include "ui/dialogs/draw_mode_dialog.h"
 #include "ui/dialogs/object_dialog.h"
+#include "ui/dialogs/physics_dialog.h"
 #include "ui/dialogs/random_objects_dialog.h"
 #include "ui/dialogs/screen_dialog.h"
 #include "ui/dialogs/timer_dialog.h"
@@ -72,6 +73,8 @@ public:
             return std::make_unique<CKDrawModeDialog>(3, trails, centreOfMass, fixedIndex, nullptr);
         case IDD_RANDOM_OBJECTS:
             return std::make_unique<CKRandomObjectsDialog>(bodies, colorMode, nullptr);
+        case IDD_PHYSICS:
+            return std::make_unique<CKPhysicsDialog>(softening, merge, nullptr);
         default:
             return nullptr;
         }
@@ -88,6 +91,8 @@ private:
     BOOL centreOfMass = FALSE;
     std::int32_t fixedIndex = -2;
     std::int32_t colorMode = 4;
+    double softening = 0;
+    BOOL merge = FALSE;
 };
 
 class LaidOut : public testing::TestWithParam<UINT> {

@@ -1,0 +1,31 @@
+// CKPhysicsDialog: the softening length through its number field and range, the check box, and OK.
+#include "ui/dialogs/physics_dialog.h"
+
+#include "model/body_system.h"
+#include "platform/qt/data_exchange.h"
+#include "res/dialog_templates.h"
+#include "res/resource_ids.h"
+#include "ui/dialogs/dialog_layout.h"
+#include "ui/dialogs/range_check.h"
+
+CKPhysicsDialog::CKPhysicsDialog(double& softening_, BOOL& merge_, QWidget* parent)
+    : CKDialog(res::kPhysicsDialog.id, parent), softening(softening_), merge(merge_),
+      softeningTarget(&softening_), mergeTarget(&merge_) {
+    LayOutDialog(*this, res::kPhysicsDialog);
+    softeningEdit.SetFormat(FALSE, 6, 5);
+}
+
+void CKPhysicsDialog::DoDataExchange(CDataExchange& dx) {
+    DDX_Control(dx, res::IDC_SOFTENING, softeningEdit);
+    DDX_Text(dx, res::IDC_SOFTENING, softening);
+    DDV_Range(dx, softening, kSofteningRange);
+    DDX_Check(dx, res::IDC_MERGE, merge);
+}
+
+void CKPhysicsDialog::OnOK() {
+    if (!UpdateData(TRUE))
+        return;
+    *softeningTarget = softening;
+    *mergeTarget = merge;
+    CKDialog::OnOK();
+}

@@ -1,0 +1,24 @@
+// CKPhysicsDialog: the physics dialog (template 207), beyond the original program's: the softening
+// length of the forces and whether bodies that touch merge. OK checks the length against its range
+// and, only when it is in range, writes both back; Cancel changes nothing.
+#pragma once
+
+#include "ui/controls/number_edit.h"
+#include "ui/dialogs/dialog.h"
+
+class CKPhysicsDialog : public CKDialog {
+    Q_OBJECT
+public:
+    CKPhysicsDialog(double& softening, BOOL& merge, QWidget* parent);
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    void OnOK() override;
+
+private:
+    CKNumberEdit softeningEdit;
+    double softening;
+    BOOL merge;
+    double* softeningTarget;
+    BOOL* mergeTarget;
+};
