@@ -58,6 +58,36 @@ TEST(SimulationMerging, TablesFollowTheMergesOfATickInPlace) {
     EXPECT_EQ(simulation.current.lostEnergy, 0.0);
 }
 
+// Without trails, the dot of a body that merged away is painted over by the next drawing pass; with
+// trails it stays, as the trail of that body.
+TEST(SimulationMerging, TheDotOfABodyThatLeftIsErasedUnlessItLeavesATrail) {
+    for (const BOOL trail : {FALSE, TRUE}) {
+        SCOPED_TRACE(trail ? "trail" : "no trail");
+        CKSimulation simulation;
+        CKBodyList list(2);
+        list.bodies[0].SetPosition({-0.5, 0, 0});
+        list.bodies[1].SetPosition({0.5, 0, 0});
+        for (UINT i = 0; i < 2; ++i)
+            list.bodies[i].SetDensity(CKReal(1.0)); // radius 0.62: they touch
+        list.mergeOnContact = true;
+        simulation.SetBodies(list);
+        simulation.screen.SetViewSize(200, 150);
+        simulation.leftColors.SetTrail(trail);
+        simulation.rightColors.SetTrail(trail);
+        FakeWindow left(200, 150), right(200, 150);
+        CDC* dc = left.GetDC();
+        simulation.DrawAll(*dc, Eye::Left);
+        left.ReleaseDC(dc);
+        const POINT gone = simulation.leftColors.markers[1].lastPoint;
+        ASSERT_NE(gone.x, kNoPoint);
+        const COLORREF background = simulation.leftColors.background;
+        ASSERT_NE(left.Image().GetPixel(gone.x, gone.y), background);
+        simulation.Tick(&left, &right);
+        ASSERT_EQ(simulation.current.count, 1u);
+        EXPECT_EQ(left.Image().GetPixel(gone.x, gone.y) == background, !trail);
+    }
+}
+
 TEST(SimulationMerging, TablesFollowTheMergesOfATickJob) {
     CKSimulation simulation;
     Prepare(simulation);
