@@ -93,3 +93,15 @@ void CKScreen::Approach() {
 void CKScreen::Recede() {
     eyeDistance = EyeDistanceStep(eyeDistance, eyeDistance + 10);
 }
+
+void CKScreen::WidenEyes() {
+    if (kEyeSeparationRange.Contains(eyeSeparation * 1.1))
+        eyeSeparation = eyeSeparation * 1.1;
+    UpdateEyes();
+}
+
+void CKScreen::NarrowEyes() {
+    if (kEyeSeparationRange.Contains(eyeSeparation * 0.9))
+        eyeSeparation = eyeSeparation * 0.9;
+    UpdateEyes();
+}

@@ -73,6 +73,10 @@ public:
     void ShiftDown();
     void Approach();
     void Recede();
+    // The eye separation 10 % wider (times 1.1) or narrower (times 0.9), the eyes placed again; a
+    // step that would leave kEyeSeparationRange changes nothing.
+    void WidenEyes();
+    void NarrowEyes();
 
     // The real pixel position of a point of the simulation space as the eye sees it: perspective
     // projection onto the screen plane, then the mapping. A point in or behind the plane of the eyes

@@ -26,6 +26,10 @@ constexpr Accelerator kMainFrameKeys[] = {
     {kPlain, VK_RIGHT, ID_VIEW_SHIFT_RIGHT},
     {kPlain, VK_UP, ID_VIEW_SHIFT_UP},
     {kCtrl, VK_UP, ID_VIEW_APPROACH},
+    {kCtrl, 'F', ID_VIEW_FIT},
+    {kPlain, VK_F11, ID_VIEW_FULL_SCREEN},
+    {kCtrl, VK_RIGHT, ID_VIEW_EYES_WIDER},
+    {kCtrl, VK_LEFT, ID_VIEW_EYES_NARROWER},
 };
 
 constexpr AcceleratorTable kTables[] = {

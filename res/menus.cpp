@@ -102,6 +102,11 @@ constexpr MenuItem kDocumentViewItems[] = {
     Item(ID_VIEW_RECEDE, "離れる(&W)\tCtrl+Down"),
     Separator(),
     Popup("立体視の方法(&M)", kStereoItems),
+    Separator(),
+    Item(ID_VIEW_FIT, "ﾌｨｯﾄ(&F)\tCtrl+F"),
+    Item(ID_VIEW_FULL_SCREEN, "全画面(&U)\tF11"),
+    Item(ID_VIEW_EYES_WIDER, "両眼を離す(&E)\tCtrl+Right"),
+    Item(ID_VIEW_EYES_NARROWER, "両眼を寄せる(&N)\tCtrl+Left"),
 };
 
 constexpr MenuItem kDocumentSettingsItems[] = {

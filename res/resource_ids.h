@@ -42,6 +42,15 @@ constexpr UINT ID_VIEW_STEREO_HALF_SIDE_BY_SIDE = 32795;
 constexpr UINT ID_VIEW_STEREO_HALF_OVER_UNDER = 32796;
 constexpr UINT ID_VIEW_STEREO_DUBOIS = 32797;
 constexpr UINT ID_VIEW_STEREO_PARALLEL_EYES = 32798;
+// The view commands after the viewing modes: the world fitted to the bodies, full screen, and the
+// eyes set further apart or closer together.
+constexpr UINT ID_VIEW_FIT = 32799;
+constexpr UINT ID_VIEW_FULL_SCREEN = 32800;
+constexpr UINT ID_VIEW_EYES_WIDER = 32801;
+constexpr UINT ID_VIEW_EYES_NARROWER = 32802;
+// The facts of a body that a click in a view shows: its number, mass, position (three values),
+// velocity (three), speed and distance from the centre of mass, as %1 to %10.
+constexpr UINT IDS_BODY_FACTS = 32805;
 // Softening and merging, after the settings of the original program.
 constexpr UINT ID_SETTINGS_PHYSICS = 32821;
 // The help menu's examples (one id for each example document found, at most kMaxExamples) and the

@@ -76,6 +76,7 @@ enum VirtualKey : WORD {
     VK_RIGHT = 0x27,
     VK_DOWN = 0x28,
     VK_F6 = 0x75,
+    VK_F11 = 0x7A,
 };
 
 // Dialog result and control ids with a meaning of their own.

@@ -74,6 +74,8 @@ private:
     void OnFileWriteText(UINT);
     void OnFileReadText(UINT);
     void OnViewCommand(UINT id);
+    // The world rectangle fitted to the bodies, as the batch mode's --fit does it.
+    void OnViewFit(UINT id);
     void OnStart(UINT);
     void OnPause(UINT);
     void OnReset(UINT);

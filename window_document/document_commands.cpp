@@ -8,6 +8,7 @@
 #include "simulation/random_objects.h"
 #include "simulation/run_loop.h"
 #include "simulation/settings_commands.h"
+#include "simulation/world_fit.h"
 #include "window_document/document_dialogs.h"
 #include "window_document/run_commands.h"
 
@@ -44,6 +45,11 @@ const CommandEntry<CKDocument> CKDocument::kCommands[] = {
     {ID_VIEW_APPROACH, ID_VIEW_APPROACH, &CKDocument::OnViewCommand, nullptr, nullptr, ID_VIEW_APPROACH,
      kViewMenu},
     {ID_VIEW_RECEDE, ID_VIEW_RECEDE, &CKDocument::OnViewCommand, nullptr, nullptr, ID_VIEW_RECEDE, kViewMenu},
+    {ID_VIEW_FIT, ID_VIEW_FIT, &CKDocument::OnViewFit, nullptr, nullptr, ID_VIEW_FIT, kViewMenu},
+    {ID_VIEW_EYES_WIDER, ID_VIEW_EYES_WIDER, &CKDocument::OnViewCommand, nullptr, nullptr, ID_VIEW_EYES_WIDER,
+     kViewMenu},
+    {ID_VIEW_EYES_NARROWER, ID_VIEW_EYES_NARROWER, &CKDocument::OnViewCommand, nullptr, nullptr,
+     ID_VIEW_EYES_NARROWER, kViewMenu},
     {ID_SETTINGS_START, ID_SETTINGS_START, &CKDocument::OnStart, nullptr, &WhileStopped, ID_SETTINGS_START,
      kSettings},
     {ID_SETTINGS_PAUSE, ID_SETTINGS_PAUSE, &CKDocument::OnPause, nullptr, &WhileRunning, ID_SETTINGS_PAUSE,
@@ -82,6 +88,7 @@ constexpr ViewCommand kViewCommands[] = {
     {ID_VIEW_SHIFT_LEFT, &CKScreen::ShiftLeft},   {ID_VIEW_SHIFT_UP, &CKScreen::ShiftUp},
     {ID_VIEW_SHIFT_RIGHT, &CKScreen::ShiftRight}, {ID_VIEW_SHIFT_DOWN, &CKScreen::ShiftDown},
     {ID_VIEW_APPROACH, &CKScreen::Approach},      {ID_VIEW_RECEDE, &CKScreen::Recede},
+    {ID_VIEW_EYES_WIDER, &CKScreen::WidenEyes},   {ID_VIEW_EYES_NARROWER, &CKScreen::NarrowEyes},
 };
 
 QWidget* DialogParent() {
@@ -112,6 +119,11 @@ void CKDocument::OnViewCommand(UINT id) {
             RepaintViews();
             return;
         }
+}
+
+void CKDocument::OnViewFit(UINT) {
+    FitWorldToBodies(simulation);
+    RepaintViews();
 }
 
 void CKDocument::OnStart(UINT) {

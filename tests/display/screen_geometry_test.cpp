@@ -244,3 +244,28 @@ TEST_F(ScreenGeometry, ZeroWidthWorldGivesNaNScale) {
     EXPECT_TRUE(std::isnan(s.mapping.scale.x));
     EXPECT_TRUE(std::isnan(s.mapping.scale.y));
 }
+
+TEST_F(ScreenGeometry, EyesWidenAndNarrowByATenthWithinRange) {
+    using Operation = void (CKScreen::*)();
+    const struct {
+        const char* name;
+        Operation operation;
+        double start;
+        double expected;
+    } cases[] = {
+        {"wider", &CKScreen::WidenEyes, 1.0, 1.0 * 1.1},
+        {"narrower", &CKScreen::NarrowEyes, 2.0, 2.0 * 0.9},
+        {"narrower from 0", &CKScreen::NarrowEyes, 0.0, 0.0},
+        {"wider past the limit", &CKScreen::WidenEyes, 99999.0, 99999.0},
+        {"wider to the limit", &CKScreen::WidenEyes, 90908.0, 90908.0 * 1.1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKScreen s;
+        s.eyeSeparation = c.start;
+        (s.*c.operation)();
+        EXPECT_EQ(s.eyeSeparation, c.expected);
+        ExpectVector(s.leftEye, -c.expected * 0.5, 0);
+        ExpectVector(s.rightEye, c.expected * 0.5, 0);
+    }
+}

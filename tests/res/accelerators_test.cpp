@@ -45,6 +45,8 @@ std::string KeyName(const Accelerator& a) {
         return name + "Down";
     case VK_F6:
         return name + "F6";
+    case VK_F11:
+        return name + "F11";
     default:
         return name + std::string(1, char(a.key));
     }
@@ -65,9 +67,24 @@ std::set<Entry> TableEntries() {
 
 TEST(Accelerators, TableHoldsExactlyTheseKeys) {
     const std::set<Entry> expected = {
-        {"Ctrl+N", 57600}, {"Ctrl+O", 57601},   {"Ctrl+S", 57603},  {"Down", 32779},     {"Ctrl+Down", 32781},
-        {"F6", 57680},     {"Shift+F6", 57681}, {"Left", 32776},    {"PageDown", 32774}, {"PageUp", 32775},
-        {"Right", 32778},  {"Up", 32777},       {"Ctrl+Up", 32780},
+        {"Ctrl+N", 57600},
+        {"Ctrl+O", 57601},
+        {"Ctrl+S", 57603},
+        {"Down", 32779},
+        {"Ctrl+Down", 32781},
+        {"F6", 57680},
+        {"Shift+F6", 57681},
+        {"Left", 32776},
+        {"PageDown", 32774},
+        {"PageUp", 32775},
+        {"Right", 32778},
+        {"Up", 32777},
+        {"Ctrl+Up", 32780},
+        // The keys beyond the original program's: fit, full screen, eyes wider and narrower.
+        {"Ctrl+F", 32799},
+        {"F11", 32800},
+        {"Ctrl+Right", 32801},
+        {"Ctrl+Left", 32802},
     };
     EXPECT_EQ(TableEntries(), expected);
 }
@@ -75,7 +92,7 @@ TEST(Accelerators, TableHoldsExactlyTheseKeys) {
 TEST(Accelerators, EveryEntryIsAVirtualKeyUsedOnce) {
     const AcceleratorTable* table = FindAcceleratorTable(IDR_MAINFRAME);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->entries.size(), 13u);
+    EXPECT_EQ(table->entries.size(), 17u);
     std::set<std::pair<BYTE, WORD>> keys;
     for (const Accelerator& a : table->entries) {
         SCOPED_TRACE(KeyName(a));

@@ -3,8 +3,10 @@
 
 #include "display/composed_picture.h"
 #include "res/framework_ids.h"
+#include "res/menus.h"
 #include "res/resource_ids.h"
 #include "ui/controls/resource_pictures.h"
+#include "ui/frames/full_screen_window.h"
 #include "ui/frames/pane_splitter.h"
 #include "ui/views/anaglyph_panes.h"
 #include "ui/views/parallel_eyes_panes.h"
@@ -31,6 +33,13 @@ const CommandEntry<CKChildFrame> CKChildFrame::kCommands[] = {
      nullptr,
      res::ID_PREV_PANE,
      {}},
+    {res::ID_VIEW_FULL_SCREEN,
+     res::ID_VIEW_FULL_SCREEN,
+     &CKChildFrame::OnFullScreen,
+     &CKChildFrame::OnUpdateFullScreen,
+     nullptr,
+     res::ID_VIEW_FULL_SCREEN,
+     {-1, res::kDocumentViewMenu}},
 };
 
 std::span<const CommandEntry<CKChildFrame>> CKChildFrame::CommandTable() {
@@ -39,7 +48,7 @@ std::span<const CommandEntry<CKChildFrame>> CKChildFrame::CommandTable() {
 
 CKChildFrame::CKChildFrame(CKDocument& document) {
     setWindowIcon(ResourceIcon(res::IDR_KOVITYPE));
-    auto* splitter = new CKPaneSplitter(kMinimumPaneWidth);
+    splitter = new CKPaneSplitter(kMinimumPaneWidth);
     for (auto& pane : panes) {
         pane = new CKView(document, splitter);
         pane->setMinimumWidth(kMinimumPaneWidth);
@@ -58,7 +67,7 @@ CKDocument* CKChildFrame::GetDocument() const {
 }
 
 QSplitter* CKChildFrame::Splitter() const {
-    return qobject_cast<QSplitter*>(widget());
+    return splitter;
 }
 
 UINT CKChildFrame::SetTimer(UINT id, UINT elapse) {
@@ -74,8 +83,8 @@ CKAnaglyphPanes* CKChildFrame::AnaglyphPanes() const {
 }
 
 void CKChildFrame::SetStereoMode(StereoMode mode) {
-    auto* splitter = static_cast<CKPaneSplitter*>(Splitter());
-    if (mode == stereoMode || !splitter || !panes[0] || !panes[1])
+    auto* panesSplitter = static_cast<CKPaneSplitter*>(splitter.data());
+    if (mode == stereoMode || !panesSplitter || !panes[0] || !panes[1])
         return;
     const bool focused = activeView && activeView->hasFocus();
     // The views move into the new holder (or back into the splitter) before the old one goes.
@@ -83,18 +92,18 @@ void CKChildFrame::SetStereoMode(StereoMode mode) {
     if (IsComposedMode(mode)) {
         holder = anaglyph = new CKAnaglyphPanes(*panes[0], *panes[1], mode);
         holder->setMinimumWidth(kMinimumPaneWidth);
-        splitter->addWidget(holder);
+        panesSplitter->addWidget(holder);
     } else if (mode == StereoMode::ParallelEyes) {
         holder = new CKParallelEyesPanes(*panes[0], *panes[1]);
         holder->setMinimumWidth(kMinimumPaneWidth);
-        splitter->addWidget(holder);
+        panesSplitter->addWidget(holder);
     } else {
         const int first = mode == StereoMode::Cross ? 1 : 0;
-        splitter->insertWidget(0, panes[first]);
-        splitter->insertWidget(1, panes[1 - first]);
+        panesSplitter->insertWidget(0, panes[first]);
+        panesSplitter->insertWidget(1, panes[1 - first]);
         for (const auto& pane : panes)
             pane->show();
-        splitter->EqualizePanes();
+        panesSplitter->EqualizePanes();
     }
     delete oldHolder;
     stereoMode = mode;
@@ -117,6 +126,7 @@ void CKChildFrame::ActivateFrame() {
 void CKChildFrame::DestroyWindow() {
     if (destroyed)
         return;
+    SetFullScreen(false);
     destroyed = true;
     timers.KillAll();
     for (const auto& pane : panes)
@@ -160,4 +170,43 @@ void CKChildFrame::OnSwitchPane(UINT id) {
         return;
     next->setFocus(Qt::OtherFocusReason);
     SetActiveView(next);
+}
+
+QWidget* CKChildFrame::FullScreenWindow() const {
+    return fullScreen;
+}
+
+void CKChildFrame::SetFullScreen(bool on) {
+    if (on == (fullScreen != nullptr) || !splitter)
+        return;
+    const bool focused = activeView && activeView->hasFocus();
+    if (on) {
+        QMdiArea* area = mdiArea();
+        const QList<QAction*> actions = area ? area->window()->actions() : QList<QAction*>();
+        setWidget(nullptr); // gives the splitter back without deleting it
+        fullScreen = new CKFullScreenWindow(*this, *splitter, actions, [this] { SetFullScreen(false); });
+        fullScreen->setWindowTitle(windowTitle());
+        fullScreen->showFullScreen();
+        fullScreen->activateWindow();
+    } else {
+        QWidget* window = fullScreen;
+        fullScreen = nullptr;
+        setWidget(splitter);
+        splitter->show();
+        window->hide();
+        window->deleteLater();
+        if (QMdiArea* area = mdiArea())
+            area->window()->activateWindow();
+    }
+    if (focused || on)
+        if (activeView)
+            activeView->setFocus(Qt::OtherFocusReason);
+}
+
+void CKChildFrame::OnFullScreen(UINT) {
+    SetFullScreen(fullScreen == nullptr);
+}
+
+void CKChildFrame::OnUpdateFullScreen(CCmdUI& ui) {
+    ui.SetCheck(fullScreen ? 1 : 0);
 }

@@ -50,6 +50,11 @@ public:
     QSplitter* Splitter() const;
     StereoMode GetStereoMode() const { return stereoMode; }
     void SetStereoMode(StereoMode mode);
+    // Full screen: the panes leave the frame for a window of their own on the whole screen
+    // (full_screen_window.h), and come back.
+    void SetFullScreen(bool on);
+    // The full screen window while the panes are in it, else null.
+    QWidget* FullScreenWindow() const;
     // The composed picture's panes while the mode is a composed one, else null.
     CKAnaglyphPanes* AnaglyphPanes() const;
 
@@ -75,6 +80,8 @@ protected:
 private:
     void OnTimer();
     void OnSwitchPane(UINT id);
+    void OnFullScreen(UINT id);
+    void OnUpdateFullScreen(CCmdUI& ui);
 
     static const CommandEntry<CKChildFrame> kCommands[];
 
@@ -86,5 +93,7 @@ private:
     // the eyes' width); null in parallel and cross.
     QPointer<QWidget> holder;
     QPointer<CKAnaglyphPanes> anaglyph;
+    QPointer<QSplitter> splitter;
+    QPointer<QWidget> fullScreen;
     bool destroyed = false;
 };

@@ -18,7 +18,7 @@ class CKView;
 class CKAnaglyphPicture : public QWidget {
     Q_OBJECT
 public:
-    CKAnaglyphPicture(const CKView& left, const CKView& right, StereoMode mode, QWidget* parent);
+    CKAnaglyphPicture(CKView& left, const CKView& right, StereoMode mode, QWidget* parent);
 
     StereoMode Mode() const { return mode; }
 
@@ -28,11 +28,18 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The mouse acts on the left view, at the point of it that the pointer shows.
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void ComposePending();
+    QPointF LeftViewPoint(const QPointF& at) const;
 
-    const CKView& left;
+    CKView& left;
     const CKView& right;
     const StereoMode mode;
     CPixelImage pixels;

@@ -4,7 +4,10 @@
 #include "ui/views/pixel_painting.h"
 #include "window_document/document.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
+#include <QWheelEvent>
 
 CKView::CKView(CKDocument& viewed, QWidget* parent) : CView(viewed, parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -83,4 +86,37 @@ void CKView::showEvent(QShowEvent* event) {
 void CKView::focusInEvent(QFocusEvent* event) {
     CView::focusInEvent(event);
     emit focused();
+}
+
+void CKView::wheelEvent(QWheelEvent* event) {
+    pointer.Wheel(event->position(), event->angleDelta().y());
+    event->accept();
+}
+
+void CKView::mousePressEvent(QMouseEvent* event) {
+    CView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        pointer.Press(event->position());
+}
+
+void CKView::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton)
+        pointer.Drag(event->position());
+}
+
+void CKView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        pointer.Release(event->position(), *this, event->position().toPoint());
+}
+
+void CKView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        pointer.DoubleClick();
+}
+
+void CKView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && CKViewPointer::HideFacts())
+        event->accept();
+    else
+        CView::keyPressEvent(event);
 }

@@ -12,6 +12,7 @@
 
 #include "platform/core/device_context.h"
 #include "platform/qt/view.h"
+#include "ui/views/view_pointer.h"
 
 #include <memory>
 
@@ -39,6 +40,8 @@ public:
 
     // What the view shows.
     const CPixelImage& Pixels() const { return pixels; }
+    // What the mouse does in the view (view_pointer.h); a picture over the view hands it its events.
+    CKViewPointer& Pointer() { return pointer; }
 
 signals:
     // The view got the keyboard focus: it becomes its frame's active view.
@@ -53,12 +56,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Esc hides the facts of a body when they are shown.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Erases the whole view with the background and draws it afresh.
     void Invalidate();
 
     CPixelImage pixels;
+    CKViewPointer pointer{*this};
     std::unique_ptr<CImageDC> dc;
     bool shown = false;
 };

@@ -106,11 +106,23 @@ TEST_F(Menus, KeysAreThoseOfTheAcceleratorTable) {
         const char* keys;
         UINT command;
     } cases[] = {
-        {"Ctrl+N", ID_FILE_NEW},       {"Ctrl+O", ID_FILE_OPEN},       {"Ctrl+S", ID_FILE_SAVE},
-        {"Down", ID_VIEW_SHIFT_DOWN},  {"Ctrl+Down", ID_VIEW_RECEDE},  {"F6", ID_NEXT_PANE},
-        {"Shift+F6", ID_PREV_PANE},    {"Left", ID_VIEW_SHIFT_LEFT},   {"PgDown", ID_VIEW_ZOOM_IN},
-        {"PgUp", ID_VIEW_ZOOM_OUT},    {"Right", ID_VIEW_SHIFT_RIGHT}, {"Up", ID_VIEW_SHIFT_UP},
+        {"Ctrl+N", ID_FILE_NEW},
+        {"Ctrl+O", ID_FILE_OPEN},
+        {"Ctrl+S", ID_FILE_SAVE},
+        {"Down", ID_VIEW_SHIFT_DOWN},
+        {"Ctrl+Down", ID_VIEW_RECEDE},
+        {"F6", ID_NEXT_PANE},
+        {"Shift+F6", ID_PREV_PANE},
+        {"Left", ID_VIEW_SHIFT_LEFT},
+        {"PgDown", ID_VIEW_ZOOM_IN},
+        {"PgUp", ID_VIEW_ZOOM_OUT},
+        {"Right", ID_VIEW_SHIFT_RIGHT},
+        {"Up", ID_VIEW_SHIFT_UP},
         {"Ctrl+Up", ID_VIEW_APPROACH},
+        {"Ctrl+F", ID_VIEW_FIT},
+        {"F11", ID_VIEW_FULL_SCREEN},
+        {"Ctrl+Right", ID_VIEW_EYES_WIDER},
+        {"Ctrl+Left", ID_VIEW_EYES_NARROWER},
     };
     Start();
     std::size_t withKeys = 0;
