@@ -26,10 +26,7 @@ std::optional<std::size_t> DrawnBodyNear(const CKSimulation& simulation, Eye eye
 
 CKBodyFacts BodyFacts(const CKSimulation& simulation, std::size_t index) {
     const CKBody& body = simulation.current.bodies[index];
-    return {index + 1,
-            body.mass.value,
-            body.position,
-            body.velocity,
-            body.velocity.Length(),
-            (body.position - simulation.current.CentreOfMass()).Length()};
+    return {
+        index + 1,     body.mass.value,        body.position,
+        body.velocity, body.velocity.Length(), (body.position - simulation.current.CentreOfMass()).Length()};
 }
