@@ -34,7 +34,6 @@ public:
     void Load(CArchive& archive) override;
     void WriteText(CKTextWriter& writer) const override;
     void Store(CArchive& archive) const override;
-    virtual ~CKColorTable() = default;
 
     // Resizes to n markers, keeping the first min(count, n) by index; the others are default markers.
     void SetCount(std::uint32_t n);

@@ -198,14 +198,14 @@ void CKSimulation::DrawFrame(CWnd* left, CWnd* right) {
 }
 
 void CKSimulation::Tick(CWnd* left, CWnd* right) {
-    if (busy)
+    if (ticking)
         return;
     // Cleared however the tick ends: an integrator that throws (no memory) must not block later ticks.
-    struct BusyScope {
-        BOOL& flag;
-        explicit BusyScope(BOOL& f) : flag(f) { flag = TRUE; }
-        ~BusyScope() { flag = FALSE; }
-    } scope(busy);
+    struct TickScope {
+        bool& flag;
+        explicit TickScope(bool& f) : flag(f) { flag = true; }
+        ~TickScope() { flag = false; }
+    } scope(ticking);
     current.Tick();
     if (current.mergeOnContact)
         ApplyMerges(MergeTouchingBodies(current));

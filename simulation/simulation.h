@@ -65,7 +65,7 @@ public:
     void Tick(CWnd* left, CWnd* right);
 
     // The integration of a timer message on a copy of the current bodies; std::bad_alloc when the
-    // copy cannot be had. `busy` is the caller's to set while the job is out.
+    // copy cannot be had. The run that launches it knows that it is out (threaded_run.h).
     std::shared_ptr<CKTickJob> BeginTick() const;
     // The rest of the timer message once the job is computed: its bodies become the current ones,
     // the message is counted and, on every `ticks`-th, drawn. A job that failed rethrows its failure
@@ -82,9 +82,11 @@ public:
     CKColorTable rightColors;
     BOOL drawCenterOfMass = FALSE;
     std::int32_t fixedIndex = FixNone;
-    BOOL busy = FALSE;
 
 private:
+    // Set while Tick runs, so that a message arriving meanwhile (from a drawing that lets the events
+    // through) is dropped rather than ticked inside the tick.
+    bool ticking = false;
     // The bodies and colour tables of an installation, prepared aside so that putting them in place
     // cannot fail.
     struct Installation;

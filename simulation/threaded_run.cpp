@@ -9,7 +9,7 @@ CKThreadedRun::CKThreadedRun(CKSimulation& ticked, Launcher launcher)
     : simulation(ticked), launch(std::move(launcher)) {}
 
 void CKThreadedRun::OnTimerMessage(CWnd* left, CWnd* right) {
-    if (simulation.busy) {
+    if (tickOut) {
         messageWaiting = true;
         return;
     }
@@ -20,7 +20,7 @@ void CKThreadedRun::OnTimerMessage(CWnd* left, CWnd* right) {
 }
 
 void CKThreadedRun::OnComputed(const std::shared_ptr<CKTickJob>& job, CWnd* left, CWnd* right) {
-    simulation.busy = FALSE;
+    tickOut = false;
     const bool waiting = std::exchange(messageWaiting, false);
     if (!simulation.timer.IsRunning()) {
         if (!job->failure && job->generation == simulation.BodiesGeneration())
@@ -34,11 +34,11 @@ void CKThreadedRun::OnComputed(const std::shared_ptr<CKTickJob>& job, CWnd* left
 
 void CKThreadedRun::Launch() {
     std::shared_ptr<CKTickJob> job = simulation.BeginTick();
-    simulation.busy = TRUE;
+    tickOut = true;
     try {
         launch(std::move(job));
     } catch (...) {
-        simulation.busy = FALSE;
+        tickOut = false;
         throw;
     }
 }

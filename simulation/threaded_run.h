@@ -33,6 +33,8 @@ public:
     void OnTimerMessage(CWnd* left, CWnd* right);
     // The job last launched, computed. Rethrows its failure when the run is going on.
     void OnComputed(const std::shared_ptr<CKTickJob>& job, CWnd* left, CWnd* right);
+    // A tick is out: launched and not yet back.
+    bool TickOut() const { return tickOut; }
 
 private:
     void Launch();
@@ -40,5 +42,6 @@ private:
     CKSimulation& simulation;
     Launcher launch;
     std::shared_ptr<CKTickJob> kept; // computed after a pause, for the next message
+    bool tickOut = false;
     bool messageWaiting = false;
 };

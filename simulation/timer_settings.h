@@ -45,7 +45,7 @@ public:
     void Load(CArchive& archive) override;
     void WriteText(CKTextWriter& writer) const override;
     void Store(CArchive& archive) const override;
-    virtual ~CKTimerSettings();
+    ~CKTimerSettings();
 
     // Milliseconds between timer messages: floor(interval * 1000 / ticks + 0.5).
     UINT Period() const;

@@ -9,6 +9,7 @@
 #include "simulation/tick_thread.h"
 #include "window_document/tick_mailbox.h"
 
+#include <functional>
 #include <new>
 #include <set>
 
@@ -32,15 +33,17 @@ std::set<CKDocument*>& LiveDocuments() {
 
 CKDocument::CKDocument()
     : tickMailbox(std::make_shared<CKTickMailbox>(tickReceiver)),
-      run(simulation, [this](std::shared_ptr<CKTickJob> job) {
-          CKTickThread::Instance().Post([job, mailbox = tickMailbox, this] {
-              job->Compute();
-              mailbox->Post([job, this] { OnTickComputed(job); });
-          });
-      }) {
+      run(simulation, std::bind_front(&CKDocument::LaunchTick, this)) {
     MemoryMessage();
     LiveDocuments().insert(this);
     LoadTextFileName();
+}
+
+void CKDocument::LaunchTick(std::shared_ptr<CKTickJob> job) {
+    CKTickThread::Instance().Post([job, mailbox = tickMailbox, this] {
+        job->Compute();
+        mailbox->Post([job, this] { OnTickComputed(job); });
+    });
 }
 
 CKDocument::~CKDocument() {

@@ -63,6 +63,9 @@ public:
 
 private:
     std::vector<CWnd*> ViewWindows() const;
+    // The run's launcher: computes the job on the integration thread and brings it back through the
+    // mailbox to OnTickComputed, unless the document is gone by then.
+    void LaunchTick(std::shared_ptr<CKTickJob> job);
     // A tick that the integration thread computed, back on the interface thread.
     void OnTickComputed(const std::shared_ptr<CKTickJob>& job);
     void StopForLackOfMemory();

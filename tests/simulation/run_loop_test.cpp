@@ -1,10 +1,12 @@
-// The run loop on fake windows: ticks and drawing passes, the busy guard, start and pause, the eye
+// The run loop on fake windows: ticks and drawing passes, a message during a tick, start and pause, the eye
 // of each view, and the drawing into the views' pixels.
 #include "fake_window.h"
 #include "simulation/run_loop.h"
 #include "simulation/simulation.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -43,16 +45,28 @@ TEST(RunLoop, FourTicksPerIntervalDrawOnceInFourMessages) {
     }
 }
 
+// A view whose drawing lets one more timer message through, as a window that pumps its events
+// while it draws would.
+class ReenteringWindow : public FakeWindow {
+public:
+    CDC* GetDC() override {
+        if (message && contexts == 0)
+            message();
+        return FakeWindow::GetDC();
+    }
+    std::function<void()> message;
+};
+
 TEST(RunLoop, AMessageDuringATickIsIgnored) {
     Running run;
-    run.simulation.busy = TRUE;
-    run.Message();
-    EXPECT_EQ(run.simulation.current.targetTime, 0.0);
-    EXPECT_EQ(run.left.contexts, 0);
-    run.simulation.busy = FALSE;
-    run.Message();
-    EXPECT_EQ(run.simulation.current.targetTime, 0.5);
-    EXPECT_FALSE(run.simulation.busy);
+    ReenteringWindow view;
+    view.message = [&] { run.simulation.Tick(&view, &run.right); };
+    run.simulation.Tick(&view, &run.right);
+    EXPECT_EQ(run.simulation.current.targetTime, 0.5); // the message inside the tick ticked nothing
+    EXPECT_EQ(view.contexts, 1);
+    view.message = nullptr;
+    run.simulation.Tick(&view, &run.right); // the next message ticks again
+    EXPECT_EQ(run.simulation.current.targetTime, 1.0);
 }
 
 TEST(RunLoop, PauseThenStartRestartsTheCount) {

@@ -59,7 +59,7 @@ TEST(ThreadedRun, OneTickIsOutAndAMessageMeanwhileIsNotedNotQueued) {
     HeldRun h;
     h.Message();
     ASSERT_EQ(h.launched.size(), 1u);
-    EXPECT_TRUE(h.simulation.busy);
+    EXPECT_TRUE(h.run.TickOut());
     EXPECT_EQ(Ticks(h.simulation), 0.0); // the bodies shown stay those of the last completed tick
     h.Message();
     h.Message();
@@ -72,7 +72,7 @@ TEST(ThreadedRun, OneTickIsOutAndAMessageMeanwhileIsNotedNotQueued) {
     h.Return(); // nothing noted meanwhile: no further tick until the next message
     EXPECT_EQ(Ticks(h.simulation), 2.0);
     EXPECT_EQ(h.launched.size(), 2u);
-    EXPECT_FALSE(h.simulation.busy);
+    EXPECT_FALSE(h.run.TickOut());
 }
 
 TEST(ThreadedRun, ATickBackAfterAPauseIsKeptForTheFirstMessageAfterTheStart) {
@@ -83,7 +83,7 @@ TEST(ThreadedRun, ATickBackAfterAPauseIsKeptForTheFirstMessageAfterTheStart) {
     h.Return();
     EXPECT_EQ(Stored(h.simulation.current), before); // no tick is applied once paused
     EXPECT_EQ(h.left.contexts, 0);
-    EXPECT_FALSE(h.simulation.busy);
+    EXPECT_FALSE(h.run.TickOut());
 
     StartRun(h.simulation, &h.frame);
     h.Message(); // takes the kept tick: nothing launched, the tick applied and drawn at once
@@ -127,7 +127,7 @@ TEST(ThreadedRun, AFailedTickStopsNothingByItselfAndIsReportedWhileRunning) {
     h.launched[0]->failure = std::make_exception_ptr(std::bad_alloc());
     EXPECT_THROW(h.run.OnComputed(h.launched[0], &h.left, &h.right), std::bad_alloc);
     EXPECT_EQ(Stored(h.simulation.current), before);
-    EXPECT_FALSE(h.simulation.busy);
+    EXPECT_FALSE(h.run.TickOut());
 
     // Back after a pause, a failed tick is not kept: the next start integrates it again.
     h.Message();
