@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -40,8 +41,10 @@ int Rank(const QString& fileName) {
 std::vector<CKExample> FindExamples() {
     const QDir dir(Located(KOVI_EXAMPLES_FROM_PROGRAM, "examples"));
     QStringList files = dir.entryList({QStringLiteral("*.Kvi")}, QDir::Files | QDir::Readable, QDir::Name);
-    std::stable_sort(files.begin(), files.end(),
-                     [](const QString& a, const QString& b) { return Rank(a) < Rank(b); });
+    // A total order (names are unique), so a plain sort does and no temporary buffer is needed.
+    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        return std::pair(Rank(a), a) < std::pair(Rank(b), b);
+    });
     std::vector<CKExample> examples;
     for (const QString& file : files) {
         if (examples.size() == res::kMaxExamples)
