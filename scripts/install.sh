@@ -5,8 +5,9 @@
 # exists. The desktop databases of that prefix are refreshed, so the file types open in Kovi.
 # ./run.sh runs this after every build; it says where the command went the first time only.
 #
-# With --remove it deletes what the last install wrote (the build's install_manifest.txt), the folders
-# of Kovi's own that this leaves empty, and refreshes the databases again.
+# The install keeps the list of the files it wrote in the prefix (share/kovi/installed-files), so
+# --remove deletes exactly those from the same prefix, whatever the build folder holds by then, then
+# the folders of Kovi's own that this leaves empty, and refreshes the databases again.
 #
 #   scripts/install.sh [--remove]
 #   KOVI_BUILD_DIR       the build folder (default build/ in the source tree)
@@ -14,10 +15,17 @@
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m -- "${KOVI_BUILD_DIR:-$source_dir/build}")
-manifest=$build/install_manifest.txt
+if [ -n "${KOVI_INSTALL_PREFIX:-}" ]; then
+    prefix=$(realpath -m -- "$KOVI_INSTALL_PREFIX")
+elif [ "$(id -u)" -eq 0 ]; then
+    prefix=/usr/local
+else
+    prefix=$HOME/.local
+fi
+list=$prefix/share/kovi/installed-files
 
 refresh() {
-    local share=$1/share
+    local share=$prefix/share
     if [ -d "$share/mime/packages" ] && command -v update-mime-database >/dev/null; then
         update-mime-database "$share/mime"
     fi
@@ -31,36 +39,30 @@ refresh() {
 
 case "${1:-}" in
 "")
-    if [ -n "${KOVI_INSTALL_PREFIX:-}" ]; then
-        prefix=$(realpath -m -- "$KOVI_INSTALL_PREFIX")
-    elif [ "$(id -u)" -eq 0 ]; then
-        prefix=/usr/local
-    else
-        prefix=$HOME/.local
-    fi
     new=yes
     [ -e "$prefix/bin/kovi" ] && new=
     cmake --install "$build" --prefix "$prefix" >/dev/null
-    refresh "$prefix"
+    cp -- "$build/install_manifest.txt" "$list"
+    refresh
     if [ -n "$new" ]; then
         echo "Installed the kovi command as $prefix/bin/kovi (scripts/install.sh --remove removes it)."
     fi
     ;;
 --remove)
-    if [ ! -f "$manifest" ]; then
-        echo "Nothing to remove: $manifest lists no install." >&2
+    if [ ! -f "$list" ]; then
+        echo "Nothing to remove: $list lists no install." >&2
         exit 1
     fi
-    prefix=$(sed -n 's|/bin/kovi$||p' "$manifest" | head -n 1)
-    xargs -r -d '\n' rm -f -- <"$manifest"
-    rm -f -- "$manifest"
-    if [ -n "$prefix" ]; then
-        for dir in "$prefix/share/kovi" "$prefix/share/doc/kovi"; do
-            [ -d "$dir" ] && find "$dir" -depth -type d -empty -delete
-        done
-        refresh "$prefix"
-        echo "Removed Kovi from $prefix."
-    fi
+    # Only files under the prefix, as the install wrote them.
+    while IFS= read -r file || [ -n "$file" ]; do
+        [[ "$file" == "$prefix"/* ]] && rm -f -- "$file"
+    done <"$list"
+    rm -f -- "$list"
+    for dir in "$prefix/share/kovi" "$prefix/share/doc/kovi"; do
+        [ -d "$dir" ] && find "$dir" -depth -type d -empty -delete
+    done
+    refresh
+    echo "Removed Kovi from $prefix."
     ;;
 *)
     echo "usage: scripts/install.sh [--remove]" >&2

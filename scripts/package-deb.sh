@@ -21,7 +21,19 @@ done
 
 "$source_dir/scripts/build.sh" kovi_installable
 rm -rf "$out"
+# CPack's install rewrites the build's install manifest, which lists the user's own install: it is
+# put back afterwards, or removed when there was none.
+manifest=$build/install_manifest.txt
+kept=$(mktemp)
+had_manifest=
+[ -f "$manifest" ] && cp -- "$manifest" "$kept" && had_manifest=yes
+restore_manifest() {
+    if [ -n "$had_manifest" ]; then mv -f -- "$kept" "$manifest"; else rm -f -- "$manifest" "$kept"; fi
+}
+trap restore_manifest EXIT
 cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+restore_manifest
+trap - EXIT
 debs=("$out"/kovi_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "CPack made no single kovi_*.deb in $out" >&2; exit 1; }
 deb=${debs[0]}
