@@ -20,6 +20,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The interface is Japanese, and the dialogs are laid out in IPAPGothic (ui/dialogs/dialog_layout.h):
+# without it a bare system shows the menus as empty boxes.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
 # Its trigger builds the desktop database that opens the file types in Kovi; desktops bring it anyway.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS desktop-file-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -57,9 +57,9 @@ while read -r path; do
     fail "the package installs outside /usr: $path"
 done < <(printf '%s\n' "${files[@]}" | grep -v '^/usr/\|^/$')
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libcanberra0 libpng16-16 libc6; do
-    [[ ",$depends" == *", $library "* || ",$depends" == *",$library "* ]] ||
-        fail "Depends does not name $library: $depends"
+for package in libqt6widgets6 libcanberra0 libpng16-16 libc6 fonts-ipafont-gothic; do
+    tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | grep -qxF "$package" ||
+        fail "Depends does not name $package: $depends"
 done
 if ! lintian --fail-on error "$deb" >&2; then
     fail "lintian reports errors"
