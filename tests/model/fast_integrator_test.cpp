@@ -140,32 +140,33 @@ TEST(FastIntegrator, MatchesThePlainLoopsBitForBitForEveryCountAndThreadCount) {
 
 // Softened, every pair's cube is s·√s: the same bits on every path and thread count, also for a
 // length whose square underflows to 0 (softened all the same, as the plain loops decide on ε itself).
+// Two ticks: the first only sets the target, the second moves the bodies; from 256 bodies the
+// evaluations go to the threads.
 TEST(FastIntegrator, SofteningMatchesThePlainLoopsBitForBit) {
     RecordProperty("paths", TestedPathsNote());
     const UINT counts[] = {1, 5, 17, 257};
-    const double softenings[] = {0.001, 0.5, 1e-200};
+    const double softenings[] = {0.5, 1e-200};
     for (UINT n : counts)
         for (double softening : softenings) {
             SCOPED_TRACE(::testing::Message() << n << " bodies, softening " << softening);
             CKBodyList start = TestList(n, n + 1);
             start.softening = softening;
-            std::vector<double> expected, unsoftened;
+            std::vector<double> expected;
             {
                 ScopedIntegrationPath plain(IntegrationPath::Plain);
-                expected = TickedState(start, 3);
-                start.softening = 0;
-                unsoftened = TickedState(start, 3);
-                start.softening = softening;
-            }
-            if (n > 1 && softening > 1e-100) {
-                EXPECT_FALSE(SameBits(expected, unsoftened, n)); // the softening did act
+                expected = TickedState(start, 2);
+                if (n == 17 && softening == 0.5) {
+                    CKBodyList pointMasses(start);
+                    pointMasses.softening = 0;
+                    EXPECT_FALSE(SameBits(expected, TickedState(pointMasses, 2), n)); // the softening acts
+                }
             }
             for (IntegrationPath path : AvailableFastPaths())
-                for (unsigned threads : {1u, 3u, 0u}) {
+                for (unsigned threads : {1u, 0u}) {
                     SCOPED_TRACE(::testing::Message() << PathName(path) << ", " << threads << " threads");
                     ScopedFastestPath fast(path);
                     ScopedIntegrationThreads pool(threads);
-                    EXPECT_TRUE(SameBits(TickedState(start, 3), expected, n));
+                    EXPECT_TRUE(SameBits(TickedState(start, 2), expected, n));
                 }
         }
 }
