@@ -46,6 +46,20 @@ void* operator new[](std::size_t n) {
     return ::operator new(n);
 }
 
+// The library's nothrow forms would come from the sanitizer's allocator, and the deletes below free
+// what they give.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return ::operator new(n);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t n, const std::nothrow_t& tag) noexcept {
+    return ::operator new(n, tag);
+}
+
 void operator delete(void* p) noexcept {
     std::free(p);
 }
