@@ -406,7 +406,9 @@ constexpr bool kAddressSanitizer = false;
 // Faults that keep the main thread from the event loop, or that once ended the program: a signal
 // still ends it within a second with its line and status, nothing aborts, and nothing is left.
 TEST_F(HostileInput, TheWindowProgramEndsWithinASecondOfASignalWhateverItIsDoing) {
-    ASSERT_EQ(Run({"--batch", "--random", "9999", "--seed", "1", "--out", Path("large.Kvi")}).status, 0);
+    if (!kAddressSanitizer) { // the memory case's large run, which it skips
+        ASSERT_EQ(Run({"--batch", "--random", "9999", "--seed", "1", "--out", Path("large.Kvi")}).status, 0);
+    }
     // A file that blocks its reader, as the kernel's log does for the superuser.
     const bool kernelLog = ::access("/proc/kmsg", R_OK) == 0;
     if (kernelLog)
@@ -475,7 +477,9 @@ TEST_F(HostileInput, TheWindowProgramEndsWithinASecondOfASignalWhateverItIsDoing
         EXPECT_EQ(outcome.status, 1) << outcome.lines;
         EXPECT_LT(outcome.time, kMaxTime)
             << std::chrono::duration_cast<std::chrono::milliseconds>(outcome.time).count() << " ms";
-        if (c.addressKb == 0) { // the large run's bodies take more on their own
+        // The large run's bodies take more on their own, and AddressSanitizer holds what is freed
+        // (the lock is polled every few milliseconds) in its quarantine.
+        if (c.addressKb == 0 && !kAddressSanitizer) {
             EXPECT_LT(outcome.peakKb, kMaxPeakKb);
         }
         const std::string signalLine = "kovi: stopped by SIGTERM\n";
