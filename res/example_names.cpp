@@ -1,6 +1,8 @@
 // The example documents' names.
 #include "res/example_names.h"
 
+#include "res/translatable.h"
+
 #include <cstring>
 #include <iterator>
 
@@ -13,12 +15,12 @@ struct ExampleNameEntry {
 };
 
 constexpr ExampleNameEntry kExampleNames[] = {
-    {"figure_eight.Kvi", "8の字"},
-    {"lagrange_triangle.Kvi", "ﾗｸﾞﾗﾝｼﾞｭの正三角形"},
-    {"solar_system.Kvi", "太陽系"},
-    {"circumbinary_planet.Kvi", "連星をまわる惑星"},
-    {"cold_collapse.Kvi", "静止した球の崩壊"},
-    {"cluster_merger.Kvi", "星団の衝突"},
+    {"figure_eight.Kvi", Translatable("Example", "8の字")},
+    {"lagrange_triangle.Kvi", Translatable("Example", "ﾗｸﾞﾗﾝｼﾞｭの正三角形")},
+    {"solar_system.Kvi", Translatable("Example", "太陽系")},
+    {"circumbinary_planet.Kvi", Translatable("Example", "連星をまわる惑星")},
+    {"cold_collapse.Kvi", Translatable("Example", "静止した球の崩壊")},
+    {"cluster_merger.Kvi", Translatable("Example", "星団の衝突")},
 };
 
 } // namespace

@@ -51,6 +51,11 @@ constexpr UINT ID_VIEW_EYES_NARROWER = 32802;
 // The facts of a body that a click in a view shows: its number, mass, position (three values),
 // velocity (three), speed and distance from the centre of mass, as %1 to %10.
 constexpr UINT IDS_BODY_FACTS = 32805;
+// The interface languages: Japanese, then one command for each translation built into the program,
+// at most kMaxTranslations of them. The language pop-up lists the first; the program adds the others.
+constexpr UINT kMaxTranslations = 5;
+constexpr UINT ID_VIEW_LANGUAGE_FIRST = 32807;
+constexpr UINT ID_VIEW_LANGUAGE_LAST = ID_VIEW_LANGUAGE_FIRST + kMaxTranslations;
 // Softening and merging, after the settings of the original program.
 constexpr UINT ID_SETTINGS_PHYSICS = 32821;
 // The help menu's examples (one id for each example document found, at most kMaxExamples) and the

@@ -2,9 +2,10 @@
 # Makes the screenshots of the README in docs/screenshots/ from the real window program on a virtual
 # X server (Xvfb): a document window after a run that left trails (running.png), and each dialog of
 # the program's dialog table, opened through its command over the main window (dialog-ID.png, the
-# dialog alone, and dialog-ID-window.png, the main window with the dialog over it). Xvfb runs no window manager, so the
-# windows have no title bars. The pictures of the viewing modes (viewing-parallel.png,
-# viewing-cross.png, viewing-anaglyph.png and the formats of 3-D screens, viewing-half-side-by-side.png,
+# dialog alone, and dialog-ID-window.png, the main window with the dialog over it), and in English
+# the window after the run (running-english.png) and the objects dialog (dialog-201-english.png).
+# Xvfb runs no window manager, so the windows have no title bars. The pictures of the viewing modes
+# (viewing-parallel.png, viewing-cross.png, viewing-anaglyph.png and the formats of 3-D screens, viewing-half-side-by-side.png,
 # viewing-half-over-under.png, viewing-dubois.png) come from the batch mode, which draws the same pixels.
 #
 #   scripts/screenshots.sh [BUILD_DIR]
@@ -58,7 +59,11 @@ for id in "${dialogs[@]}"; do
     window --dump-views="$work/dialog" --dump-dialog="$id" "$work/orbits.Kvi"
     cp "$work/dialog/dialog-$id.png" "$work/dialog/dialog-$id-window.png" "$out/"
 done
+window --language=en --start --dump-views="$work/english" --dump-after=$passes "$work/orbits.Kvi"
+cp "$work/english/window-$passes.png" "$out/running-english.png"
+window --language=en --dump-views="$work/english-dialog" --dump-dialog=201 "$work/orbits.Kvi"
+cp "$work/english-dialog/dialog-201.png" "$out/dialog-201-english.png"
 for mode in parallel cross anaglyph half-side-by-side half-over-under dubois; do
     "$kovi" --batch "$work/orbits.Kvi" --size 320x240 --ticks 150 --stereo "$mode" --png "$out/viewing-$mode.png"
 done
-echo "screenshots.sh: wrote running.png, viewing-{parallel,cross,anaglyph,half-side-by-side,half-over-under,dubois}.png and dialog-{$(IFS=,; echo "${dialogs[*]}")}{,-window}.png to $out"
+echo "screenshots.sh: wrote running.png, running-english.png, dialog-201-english.png, viewing-{parallel,cross,anaglyph,half-side-by-side,half-over-under,dubois}.png and dialog-{$(IFS=,; echo "${dialogs[*]}")}{,-window}.png to $out"

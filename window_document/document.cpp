@@ -9,6 +9,8 @@
 #include "simulation/tick_thread.h"
 #include "window_document/tick_mailbox.h"
 
+#include <QtGlobal>
+
 #include <functional>
 #include <new>
 #include <set>
@@ -18,8 +20,9 @@ namespace {
 // Made with the first document, so that it is ready before any run; it lasts as long as the
 // program, whose end does not wait for its widgets.
 CPreparedMessage& MemoryMessage() {
-    static auto* message =
-        new CPreparedMessage("ﾒﾓﾘが足りないため、実行を中断しました。", MB_OK | MB_ICONHAND);
+    static auto* message = new CPreparedMessage(
+        "Document", QT_TRANSLATE_NOOP("Document", "ﾒﾓﾘが足りないため、実行を中断しました。"),
+        MB_OK | MB_ICONHAND);
     return *message;
 }
 

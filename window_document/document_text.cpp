@@ -7,6 +7,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/translated_text.h"
 #include "platform/qt/wait_cursor.h"
 #include "simulation/simulation_files.h"
 #include "window_document/document_settings.h"
@@ -22,7 +23,8 @@ constexpr const char* kFileOpenError = "File Open Error.";
 std::optional<std::string> AskTextFileName(bool exporting) {
     FileDialogRequest request;
     request.open = !exporting;
-    request.title = exporting ? "ﾃｷｽﾄ ﾃﾞｰﾀとして書き込み" : "ﾃｷｽﾄ ﾃﾞｰﾀの読み込み";
+    request.title = exporting ? TranslatedText("Document", "ﾃｷｽﾄ ﾃﾞｰﾀとして書き込み")
+                              : TranslatedText("Document", "ﾃｷｽﾄ ﾃﾞｰﾀの読み込み");
     request.filter = kTextFilter;
     request.defaultExtension = kTextExtension;
     request.fileName = CKDocument::TextFileName();

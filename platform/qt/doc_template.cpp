@@ -3,6 +3,7 @@
 
 #include "platform/qt/document.h"
 #include "platform/qt/frame_window.h"
+#include "platform/qt/translated_text.h"
 #include "platform/qt/view.h"
 
 #include <QFileInfo>
@@ -46,7 +47,7 @@ std::string CMultiDocTemplate::FileFilter() const {
     std::string filter;
     if (!name.empty() && !extension.empty())
         filter = name + "|*" + extension + "|";
-    return filter + "すべてのﾌｧｲﾙ (*.*)|*.*||";
+    return filter + TranslatedText("Framework", "すべてのﾌｧｲﾙ (*.*)") + "|*.*||";
 }
 
 std::string CMultiDocTemplate::DefaultExtension() const {

@@ -9,6 +9,7 @@
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/frame_window.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/translated_text.h"
 #include "platform/qt/view.h"
 
 #include <algorithm>
@@ -109,7 +110,9 @@ void CDocument::OnCloseDocument() {
 BOOL CDocument::SaveModified() {
     if (!IsModified())
         return TRUE;
-    switch (AfxMessageBox("ﾄﾞｷｭﾒﾝﾄ " + title + " は変更されています。保存しますか?", MB_YESNOCANCEL)) {
+    switch (AfxMessageBox(
+        FillPlaces(TranslatedText("Framework", "ﾄﾞｷｭﾒﾝﾄ %1 は変更されています。保存しますか?"), title),
+        MB_YESNOCANCEL)) {
     case IDCANCEL:
         return FALSE;
     case IDYES:
@@ -124,7 +127,7 @@ BOOL CDocument::DoSave(const std::string& path, BOOL replace) {
     if (target.empty()) {
         FileDialogRequest request;
         request.open = false;
-        request.title = "名前を付けて保存";
+        request.title = TranslatedText("Framework", "名前を付けて保存");
         if (docTemplate) {
             request.filter = docTemplate->FileFilter();
             request.defaultExtension = docTemplate->DefaultExtension();

@@ -3,6 +3,7 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/translated_text.h"
 
 #include <new>
 
@@ -13,12 +14,19 @@ std::string SaveLoadMessage(const std::string& path, DocumentOperation operation
     try {
         std::rethrow_exception(error);
     } catch (const CArchiveException&) {
-        return opening ? "ﾄﾞｷｭﾒﾝﾄ " + path + " は壊れているか、形式が違うため開けません。"
-                       : "ﾄﾞｷｭﾒﾝﾄ " + path + " を保存できません。書き込むﾃﾞｰﾀが不正です。";
+        return FillPlaces(
+            opening ? TranslatedText("Framework", "ﾄﾞｷｭﾒﾝﾄ %1 は壊れているか、形式が違うため開けません。")
+                    : TranslatedText("Framework", "ﾄﾞｷｭﾒﾝﾄ %1 を保存できません。書き込むﾃﾞｰﾀが不正です。"),
+            path);
     } catch (const CFileException& e) {
-        return (opening ? "ﾄﾞｷｭﾒﾝﾄを開けません。\n" : "ﾄﾞｷｭﾒﾝﾄを保存できません。\n") + std::string(e.what());
+        return FillPlaces(opening ? TranslatedText("Framework", "ﾄﾞｷｭﾒﾝﾄを開けません。\n%1")
+                                  : TranslatedText("Framework", "ﾄﾞｷｭﾒﾝﾄを保存できません。\n%1"),
+                          e.what());
     } catch (const std::bad_alloc&) {
-        return "ﾒﾓﾘが足りないため、ﾄﾞｷｭﾒﾝﾄ " + path + (opening ? " を開けません。" : " を保存できません。");
+        return FillPlaces(
+            opening ? TranslatedText("Framework", "ﾒﾓﾘが足りないため、ﾄﾞｷｭﾒﾝﾄ %1 を開けません。")
+                    : TranslatedText("Framework", "ﾒﾓﾘが足りないため、ﾄﾞｷｭﾒﾝﾄ %1 を保存できません。"),
+            path);
     }
 }
 

@@ -1,16 +1,20 @@
 // The data-exchange prompts and their place filling.
 #include "platform/qt/framework_prompts.h"
 
+#include "platform/qt/translated_text.h"
+
+#include <QtGlobal>
+
 #include <array>
 #include <utility>
 
 namespace {
 
 constexpr std::array<std::pair<UINT, const char*>, 4> kPrompts{{
-    {AFX_IDP_PARSE_REAL, "数字を入力してください。"},
-    {AFX_IDP_PARSE_INT_RANGE, "%1 から %2 までの整数を入力してください。"},
-    {AFX_IDP_PARSE_REAL_RANGE, "%1 から %2 までの数字を入力してください。"},
-    {AFX_IDP_PARSE_UINT, "正の整数を入力してください。"},
+    {AFX_IDP_PARSE_REAL, QT_TRANSLATE_NOOP("Framework", "数字を入力してください。")},
+    {AFX_IDP_PARSE_INT_RANGE, QT_TRANSLATE_NOOP("Framework", "%1 から %2 までの整数を入力してください。")},
+    {AFX_IDP_PARSE_REAL_RANGE, QT_TRANSLATE_NOOP("Framework", "%1 から %2 までの数字を入力してください。")},
+    {AFX_IDP_PARSE_UINT, QT_TRANSLATE_NOOP("Framework", "正の整数を入力してください。")},
 }};
 
 } // namespace
@@ -18,20 +22,10 @@ constexpr std::array<std::pair<UINT, const char*>, 4> kPrompts{{
 std::string FrameworkPromptText(UINT id) {
     for (const auto& [number, text] : kPrompts)
         if (number == id)
-            return text;
+            return TranslatedText("Framework", text);
     return {};
 }
 
 std::string FormatFrameworkPrompt(UINT id, std::string_view first, std::string_view second) {
-    const std::string pattern = FrameworkPromptText(id);
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-            text += pattern[i + 1] == '1' ? first : second;
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
+    return FillPlaces(FrameworkPromptText(id), first, second);
 }

@@ -14,7 +14,7 @@ enum FrameworkPrompt : UINT {
     AFX_IDP_PARSE_UINT = 61719,       // 正の整数を入力してください。
 };
 
-// The prompt's text (UTF-8); empty for a number that is not one of the prompts.
+// The prompt's text (UTF-8) in the interface language; empty for a number that is not one of the prompts.
 std::string FrameworkPromptText(UINT id);
 
 // The prompt with %1 and %2 replaced by the two texts (AfxFormatString2).

@@ -1,10 +1,14 @@
 // AfxMessageBox: the style's buttons and icon on a QMessageBox, or the installed presenter.
 #include "platform/qt/message_box.h"
 
+#include "platform/qt/translated_text.h"
+
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 
 #include <cstring>
+#include <functional>
 #include <new>
 #include <utility>
 
@@ -91,23 +95,48 @@ std::unique_ptr<char[]> TakeReserve() noexcept {
     return reserve;
 }
 
+// Runs its action whenever the interface language changes for the object it watches.
+class LanguageWatcher : public QObject {
+public:
+    explicit LanguageWatcher(std::function<void()> onChange) : action(std::move(onChange)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange)
+            action();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action;
+};
+
 } // namespace
 
 struct CPreparedMessage::Parts {
     MessageBoxRequest request;
+    std::unique_ptr<LanguageWatcher> watcher;
     std::unique_ptr<QMessageBox> box;
     std::unique_ptr<char[]> reserve;
     bool showing = false;
 };
 
-CPreparedMessage::CPreparedMessage(std::string text, UINT style) : parts(std::make_unique<Parts>()) {
-    parts->request = {std::move(text), style};
+CPreparedMessage::CPreparedMessage(const char* context, const char* text, UINT style)
+    : parts(std::make_unique<Parts>()) {
+    parts->request = {TranslatedText(context, text), style};
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         parts->box =
             std::make_unique<QMessageBox>(IconOf(style), QApplication::applicationDisplayName(),
                                           QString::fromStdString(parts->request.text), ButtonsOf(style));
         // Drawn once off the screen, so that its style, icon and glyphs are made and cached now.
         parts->box->grab();
+        Parts& made = *parts;
+        made.watcher = std::make_unique<LanguageWatcher>([&made, context, text] {
+            made.request.text = TranslatedText(context, text);
+            made.box->setText(QString::fromStdString(made.request.text));
+            made.box->grab();
+        });
+        made.box->installEventFilter(made.watcher.get());
     }
     parts->reserve = TakeReserve();
 }

@@ -46,10 +46,11 @@ int AfxMessageBox(const std::string& text, UINT style = MB_OK);
 // The message for memory that has run out. Showing a box needs memory (its widgets, icon, fonts and
 // pixels) that is not to be had then, so the box is made and drawn once beforehand, and a reserve of
 // memory is let go just before it shows and taken again afterwards. Show never throws and never
-// shows the box twice at once; a presenter, when one is installed, gets the request instead.
+// shows the box twice at once; a presenter, when one is installed, gets the request instead. The text
+// is the source text of a translation (translated_text.h), and the box follows the interface language.
 class CPreparedMessage {
 public:
-    CPreparedMessage(std::string text, UINT style);
+    CPreparedMessage(const char* context, const char* text, UINT style);
     ~CPreparedMessage();
     CPreparedMessage(const CPreparedMessage&) = delete;
     CPreparedMessage& operator=(const CPreparedMessage&) = delete;

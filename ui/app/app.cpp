@@ -17,6 +17,8 @@
 #include "ui/frames/main_frame.h"
 #include "ui/settings/document_settings_registry.h"
 #include "ui/settings/integration_setting.h"
+#include "ui/settings/interface_language.h"
+#include "ui/settings/language_setting.h"
 #include "ui/settings/registry_key.h"
 #include "ui/settings/registry_names.h"
 #include "ui/settings/window_placement_settings.h"
@@ -57,6 +59,8 @@ BOOL CKApp::InitInstance(const CKAppOptions& options) {
     // The standard settings: the recent files.
     recentFiles.ReadList();
     SetIntegrationThreads(IntegrationThreadsSetting());
+    // The interface language of this run, or the one chosen last, before the first window is built.
+    ApplyInterfaceLanguage(options.language.empty() ? LanguageSetting() : options.language);
 
     // The document type, whose commands show the settings dialogs and whose text data dialogs start
     // with the name kept in the registry.

@@ -5,12 +5,13 @@
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/file_names.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/translated_text.h"
 #include "res/framework_ids.h"
 #include "res/menus.h"
 #include "res/resource_ids.h"
-#include "res/strings.h"
 #include "ui/frames/guide_window.h"
 #include "ui/frames/main_frame.h"
+#include "ui/settings/resource_text.h"
 
 using namespace res;
 
@@ -48,7 +49,7 @@ void CKApp::OnFileNew(UINT) {
 void CKApp::OnFileOpen(UINT) {
     FileDialogRequest request;
     request.open = true;
-    request.title = "開く";
+    request.title = TranslatedText("Framework", "開く");
     request.filter = docTemplate->FileFilter();
     request.defaultExtension = docTemplate->DefaultExtension();
     if (const auto path = DoFileDialog(request, mainFrame.get()))
@@ -93,7 +94,7 @@ void CKApp::OnHelpGuide(UINT) {
     if (!guideWindow) {
         const QString guide = GuideFile();
         if (guide.isEmpty()) {
-            AfxMessageBox(LoadResourceString(IDS_GUIDE_MISSING), MB_ICONEXCLAMATION);
+            AfxMessageBox(StringText(IDS_GUIDE_MISSING).toStdString(), MB_ICONEXCLAMATION);
             return;
         }
         guideWindow = new CKGuideWindow(guide, mainFrame.get());

@@ -5,6 +5,7 @@
 #include "platform/core/option_table.h"
 #include "platform/qt/window_placement.h"
 #include "ui/dialogs/dialog_table.h"
+#include "ui/settings/interface_language.h"
 
 namespace {
 
@@ -66,6 +67,15 @@ Reader DialogOption() {
     return reader;
 }
 
+Reader LanguageOption() {
+    const std::string codes = InterfaceLanguageCodes();
+    return {[](const std::string& text, CKAppOptions& options) {
+                options.language = text;
+                return IsInterfaceLanguage(text);
+            },
+            "takes " + codes, codes, [](const CKAppOptions&) { return "the one chosen in the view menu"; }};
+}
+
 // "200 about, 201 objects, ...".
 std::string DialogNames() {
     std::string names;
@@ -92,6 +102,7 @@ const std::vector<Row>& Rows() {
              ") through its command, write DIR/dialog-ID.png and DIR/dialog-ID-window.png, cancel it and "
              "quit",
          DialogOption()},
+        {"--language", "CODE", "the interface language of this run", LanguageOption()},
         {kHelpName, "", "show this text", FlagOption(&CKAppOptions::help, true), kHelpShortName},
     };
     return rows;

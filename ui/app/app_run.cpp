@@ -12,20 +12,12 @@
 #include "ui/frames/main_frame.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QStringList>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-// Qt's own texts (file dialogs, standard buttons) in the language of the program.
-void InstallQtTranslation(QApplication& application, QTranslator& translator) {
-    if (translator.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        application.installTranslator(&translator);
-}
 
 // The test and screenshot options: such a run never goes to another instance.
 bool HasViewOptions(const CKAppOptions& options) {
@@ -63,8 +55,6 @@ int RunWindowProgram(QApplication& application, const std::vector<std::string>& 
             return 0;
     }
 
-    QTranslator translator;
-    InstallQtTranslation(application, translator);
     SetSystemValuesFromDesktop();
 
     return RunApplication(application, options);

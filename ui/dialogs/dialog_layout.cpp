@@ -3,10 +3,13 @@
 #include "ui/dialogs/dialog_layout.h"
 
 #include "platform/qt/dialog.h"
+#include "res/dialog_sizes.h"
 #include "res/dialogs.h"
 #include "res/win32_constants.h"
 #include "ui/controls/resource_pictures.h"
 #include "ui/controls/template_controls.h"
+#include "ui/settings/interface_language.h"
+#include "ui/settings/resource_text.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -65,7 +68,7 @@ QWidget* CreateIcon(const DialogControl& control, QWidget* parent) {
 }
 
 QWidget* CreateControl(const DialogControl& control, QWidget* parent) {
-    const QString text = QString::fromUtf8(control.text);
+    const QString text = DialogText(control.text);
     switch (control.type) {
     case ControlType::Label:
         return new CStaticText(text, control.style & res::SS_NOPREFIX, parent);
@@ -251,16 +254,37 @@ QRect DialogUnitsToPixels(const QRect& units, const QSize& baseUnits) {
                  MulDiv(units.width(), baseUnits.width(), 4), MulDiv(units.height(), baseUnits.height(), 8));
 }
 
+namespace {
+
+// The template's controls, and its width, as laid out in the interface language.
+std::vector<DialogControl> ControlsInLanguage(const res::DialogTemplate& dialogTemplate, short& cx) {
+    std::vector<DialogControl> controls(dialogTemplate.controls.begin(), dialogTemplate.controls.end());
+    cx = dialogTemplate.cx;
+    if (const res::DialogSize* size = res::FindDialogSize(CurrentInterfaceLanguage(), dialogTemplate.id)) {
+        cx = size->cx;
+        for (const res::ControlPlace& place : size->controls)
+            if (place.control < controls.size()) {
+                controls[place.control].x = place.x;
+                controls[place.control].cx = place.cx;
+            }
+    }
+    return controls;
+}
+
+} // namespace
+
 void LayOutDialog(CDialog& dialog, const res::DialogTemplate& dialogTemplate) {
     dialog.setWindowFlags(WindowFlags(dialogTemplate.style));
-    dialog.setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    dialog.setWindowTitle(DialogText(dialogTemplate.caption));
     const QFont font = DialogFont(dialogTemplate);
     dialog.setFont(font);
     const QSize base = DialogBaseUnits(font);
-    dialog.setFixedSize(DialogUnitsToPixels(QRect(0, 0, dialogTemplate.cx, dialogTemplate.cy), base).size());
+    short cx = 0;
+    const std::vector<DialogControl> controls = ControlsInLanguage(dialogTemplate, cx);
+    dialog.setFixedSize(DialogUnitsToPixels(QRect(0, 0, cx, dialogTemplate.cy), base).size());
 
     std::vector<QWidget*> widgets;
-    for (const DialogControl& control : dialogTemplate.controls) {
+    for (const DialogControl& control : controls) {
         QWidget* widget = CreateControl(control, &dialog);
         Place(*widget, control, base);
         ApplyStyles(*widget, control);
@@ -270,6 +294,6 @@ void LayOutDialog(CDialog& dialog, const res::DialogTemplate& dialogTemplate) {
     }
     GroupRadioButtons(widgets);
     FollowRadioTabStops(widgets);
-    SetMnemonics(dialog, dialogTemplate.controls, widgets);
+    SetMnemonics(dialog, controls, widgets);
     SetTabOrder(widgets);
 }

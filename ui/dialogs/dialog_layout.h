@@ -5,7 +5,9 @@
 // Base units: the average width of the letters A-Z and a-z in the dialog font (rounded as the window
 // system rounds it) and the font's height. A horizontal dialog unit is a quarter of the average width,
 // a vertical one an eighth of the height. The templates ask for "ＭＳ Ｐゴシック"; where it is missing,
-// IPAPGothic stands in, whose metrics are the same.
+// IPAPGothic stands in, whose metrics are the same. In a language whose texts need more room, the
+// dialog's width and the places of some controls come from its row of the size table
+// (res/dialog_sizes.h) instead of the template.
 //
 // The controls are created in template order, which is their stacking and tab order. Controls with an
 // id are registered with the dialog under it (statics share one id and are not registered); a

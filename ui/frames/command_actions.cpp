@@ -5,10 +5,11 @@
 #include "res/framework_ids.h"
 #include "res/menus.h"
 #include "res/resource_ids.h"
-#include "res/strings.h"
 #include "res/toolbar.h"
 #include "ui/frames/accelerator_keys.h"
+#include "ui/settings/interface_language.h"
 #include "ui/settings/recent_file_list.h"
+#include "ui/settings/resource_text.h"
 
 #include <QAction>
 #include <QWidget>
@@ -41,7 +42,16 @@ std::vector<UINT> CommandIds() {
         ids.push_back(res::ID_FILE_MRU_FILE1 + i);
     for (UINT i = 0; i < res::kMaxExamples; ++i)
         ids.push_back(res::ID_HELP_EXAMPLE_FIRST + i);
+    for (const CKLanguage& language : InterfaceLanguages())
+        ids.push_back(CommandOfLanguage(language.code));
     return ids;
+}
+
+void SetPrompt(QAction& action, UINT id) {
+    const QString text = StringText(id);
+    const qsizetype lineFeed = text.indexOf('\n');
+    action.setStatusTip(text.left(lineFeed));
+    action.setToolTip(lineFeed < 0 ? QString() : text.mid(lineFeed + 1));
 }
 
 } // namespace
@@ -65,12 +75,14 @@ QAction* CKCommandActions::Action(UINT id) const {
     return it == actions.end() ? nullptr : it->second;
 }
 
+void CKCommandActions::ApplyPrompts() {
+    for (const auto& [id, action] : actions)
+        SetPrompt(*action, id);
+}
+
 QAction* CKCommandActions::Create(QWidget& window, UINT id) {
     auto* action = new QAction(&window);
-    const QString text = QString::fromUtf8(res::LoadResourceString(id) ? res::LoadResourceString(id) : "");
-    const qsizetype lineFeed = text.indexOf('\n');
-    action->setStatusTip(text.left(lineFeed));
-    action->setToolTip(lineFeed < 0 ? QString() : text.mid(lineFeed + 1));
+    SetPrompt(*action, id);
     action->setIconVisibleInMenu(false);
     action->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, &window, [this, id] { onCommand(id); });

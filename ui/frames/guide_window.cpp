@@ -2,14 +2,14 @@
 #include "ui/frames/guide_window.h"
 
 #include "res/resource_ids.h"
-#include "res/strings.h"
+#include "ui/settings/resource_text.h"
 
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 CKGuideWindow::CKGuideWindow(const QString& guideFile, QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QString::fromUtf8(res::LoadResourceString(res::IDS_GUIDE_TITLE)));
+    setWindowTitle(StringText(res::IDS_GUIDE_TITLE));
     browser = new QTextBrowser(this);
     browser->setOpenExternalLinks(true);
     browser->setSource(QUrl::fromLocalFile(guideFile), QTextDocument::MarkdownResource);

@@ -13,6 +13,7 @@
 #include "ui/frames/tool_bar.h"
 #include "ui/frames/window_arrangement.h"
 #include "ui/settings/recent_file_list.h"
+#include "ui/settings/resource_text.h"
 #include "ui/settings/stereo_mode_setting.h"
 #include "window_document/document.h"
 
@@ -125,7 +126,7 @@ void CKMainFrame::ShowExamples(const std::vector<QString>& names) {
     std::vector<QString> texts;
     for (std::size_t i = 0; i < names.size(); ++i)
         texts.push_back(
-            QString(i < 9 ? "&%1 %2" : "%1 %2").arg(i + 1).arg(QString(names[i]).replace("&", "&&")));
+            QString(i < 9 ? "&%1 %2" : "%1 %2").arg(i + 1).arg(ExampleText(names[i]).replace("&", "&&")));
     ShowNumberedItems(res::ID_HELP_EXAMPLE_FIRST, res::kMaxExamples, texts);
 }
 
@@ -139,7 +140,7 @@ void CKMainFrame::ShowNumberedItems(UINT firstId, UINT count, const std::vector<
         action->setVisible(i < texts.size() || i == 0);
     }
     if (texts.empty())
-        ApplyMenuTexts(*res::FindMenu(shownMenu->id), *actions);
+        ApplyMenuTexts(*res::FindMenu(shownMenu->id), *shownMenu, *actions);
     UpdateCommandUI();
 }
 
@@ -154,7 +155,7 @@ void CKMainFrame::SetMenu(const CKMenu& menu) {
     menuBar()->clear();
     for (QMenu* popup : menu.popups)
         menuBar()->addMenu(popup);
-    ApplyMenuTexts(*res::FindMenu(menu.id), *actions);
+    ApplyMenuTexts(*res::FindMenu(menu.id), menu, *actions);
     ShowRecentFiles(recentFiles);
     ShowExamples(examples);
 }
@@ -174,4 +175,16 @@ void CKMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowTitleChange)
         UpdateTitle();
+    if (event->type() == QEvent::LanguageChange && actions)
+        ApplyLanguage();
+}
+
+void CKMainFrame::ApplyLanguage() {
+    actions->ApplyPrompts();
+    // The menu not shown first, so that the actions keep the texts of the shown one.
+    const CKMenu& hidden = shownMenu == &mainMenu ? documentMenu : mainMenu;
+    for (const CKMenu* menu : {&hidden, shownMenu})
+        ApplyMenuTexts(*res::FindMenu(menu->id), *menu, *actions);
+    ShowRecentFiles(recentFiles);
+    ShowExamples(examples);
 }

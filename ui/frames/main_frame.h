@@ -12,8 +12,8 @@
 //
 // The frame shows menu 128 while no document is open and menu 129 while one is, keeps its title
 // as "Kovi - <document>" for the active document, opens files dropped on it, keeps the viewing mode
-// of every document window, and saves its placement in the registry ("Main Window"\"Placement")
-// when it closes, before the documents close.
+// of every document window, follows the interface language, and saves its placement in the registry ("Main
+// Window"\"Placement") when it closes, before the documents close.
 #pragma once
 
 #include "display/stereo_picture.h"
@@ -81,7 +81,8 @@ public:
 protected:
     // Saves the placement, then closes the documents (unless the user cancels).
     void closeEvent(QCloseEvent* event) override;
-    // Keeps the title the program's own: Qt titles a maximised MDI child's frame its own way.
+    // Keeps the title the program's own: Qt titles a maximised MDI child's frame its own way; follows
+    // a change of the interface language.
     void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -94,6 +95,8 @@ private:
     // The items from firstId on show the texts, and only the first while there are none, with the
     // menu table's text.
     void ShowNumberedItems(UINT firstId, UINT count, const std::vector<QString>& texts);
+    // The texts of the menus and the commands' prompts in the interface language.
+    void ApplyLanguage();
     void SavePlacement() const;
 
     void OnViewBar(UINT id);
@@ -102,6 +105,9 @@ private:
     // The viewing mode of every document window (stereo_mode_setting.h).
     void OnStereoMode(UINT id);
     void OnUpdateStereoMode(CCmdUI& ui);
+    // The interface language (interface_language.h), applied at once and kept (language_setting.h).
+    void OnLanguage(UINT id);
+    void OnUpdateLanguage(CCmdUI& ui);
 
     static const CommandEntry<CKMainFrame> kCommands[];
 

@@ -6,12 +6,15 @@
 #include "platform/qt/file_names.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/registry_store.h"
+#include "platform/qt/translated_text.h"
 #include "res/framework_ids.h"
 #include "res/menus.h"
 #include "res/resource_ids.h"
 #include "ui/frames/child_frame.h"
 #include "ui/frames/status_bar.h"
 #include "ui/frames/window_arrangement.h"
+#include "ui/settings/interface_language.h"
+#include "ui/settings/language_setting.h"
 #include "ui/settings/registry_key.h"
 #include "ui/settings/registry_names.h"
 #include "ui/settings/stereo_mode_setting.h"
@@ -71,6 +74,8 @@ const CommandEntry<CKMainFrame> CKMainFrame::kCommands[] = {
      &CKMainFrame::OnUpdateStereoMode, nullptr, ID_VIEW_STEREO_DUBOIS, kViewMenus},
     {ID_VIEW_STEREO_PARALLEL_EYES, ID_VIEW_STEREO_PARALLEL_EYES, &CKMainFrame::OnStereoMode,
      &CKMainFrame::OnUpdateStereoMode, nullptr, ID_VIEW_STEREO_PARALLEL_EYES, kViewMenus},
+    {ID_VIEW_LANGUAGE_FIRST, ID_VIEW_LANGUAGE_LAST, &CKMainFrame::OnLanguage, &CKMainFrame::OnUpdateLanguage,
+     nullptr, ID_VIEW_LANGUAGE_FIRST, kViewMenus},
 };
 
 std::span<const CommandEntry<CKMainFrame>> CKMainFrame::CommandTable() {
@@ -110,7 +115,7 @@ void CKMainFrame::OnCommand(UINT id) {
     try {
         RouteCommand(Route(), id);
     } catch (const std::bad_alloc&) {
-        AfxMessageBox("ﾒﾓﾘが足りません。", MB_OK | MB_ICONHAND);
+        AfxMessageBox(TranslatedText("Framework", "ﾒﾓﾘが足りません。"), MB_OK | MB_ICONHAND);
     }
     UpdateCommandUI();
 }
@@ -161,6 +166,19 @@ void CKMainFrame::OnStereoMode(UINT id) {
 
 void CKMainFrame::OnUpdateStereoMode(CCmdUI& ui) {
     ui.SetCheck(StereoModeOfCommand(ui.id) == stereoMode ? 1 : 0);
+}
+
+void CKMainFrame::OnLanguage(UINT id) {
+    const CKLanguage* language = LanguageOfCommand(id);
+    if (!language)
+        return;
+    ApplyInterfaceLanguage(language->code);
+    SaveLanguageSetting(language->code);
+}
+
+void CKMainFrame::OnUpdateLanguage(CCmdUI& ui) {
+    const CKLanguage* language = LanguageOfCommand(ui.id);
+    ui.SetCheck(language && language->code == CurrentInterfaceLanguage() ? 1 : 0);
 }
 
 void CKMainFrame::SavePlacement() const {

@@ -6,7 +6,9 @@
 #include "res/resource_ids.h"
 #include "res/win32_constants.h"
 #include "ui/frames/command_actions.h"
+#include "ui/settings/interface_language.h"
 #include "ui/settings/recent_file_list.h"
+#include "ui/settings/resource_text.h"
 
 #include <QAction>
 #include <QMenu>
@@ -18,8 +20,9 @@ void AddItems(QMenu& menu, std::span<const res::MenuItem> items, CKCommandAction
         if (item.flags & res::MF_SEPARATOR) {
             menu.addSeparator();
         } else if (item.flags & res::MF_POPUP) {
-            QMenu* popup = menu.addMenu(QString::fromUtf8(item.text));
+            QMenu* popup = menu.addMenu(MenuText(item.text));
             popup->setSeparatorsCollapsible(false);
+            built.titles.emplace_back(popup, item.text);
             AddItems(*popup, item.items, actions, built);
         } else if (QAction* action = actions.Action(item.id)) {
             menu.addAction(action);
@@ -31,6 +34,9 @@ void AddItems(QMenu& menu, std::span<const res::MenuItem> items, CKCommandAction
             if (item.id == res::ID_HELP_EXAMPLE_FIRST)
                 for (UINT i = 1; i < res::kMaxExamples; ++i)
                     menu.addAction(actions.Action(res::ID_HELP_EXAMPLE_FIRST + i));
+            if (item.id == res::ID_VIEW_LANGUAGE_FIRST)
+                for (UINT i = 1; i < InterfaceLanguages().size(); ++i)
+                    menu.addAction(actions.Action(res::ID_VIEW_LANGUAGE_FIRST + i));
         }
     }
 }
@@ -40,8 +46,15 @@ void ApplyTexts(std::span<const res::MenuItem> items, CKCommandActions& actions)
         if (!item.items.empty())
             ApplyTexts(item.items, actions);
         else if (QAction* action = item.id ? actions.Action(item.id) : nullptr)
-            action->setText(QString::fromUtf8(item.text));
+            action->setText(MenuText(item.text));
     }
+}
+
+// Each language is named in its own language, whatever the interface language.
+void ApplyLanguageNames(CKCommandActions& actions) {
+    for (const CKLanguage& language : InterfaceLanguages())
+        if (QAction* action = actions.Action(CommandOfLanguage(language.code)))
+            action->setText(language.name);
 }
 
 } // namespace
@@ -50,14 +63,18 @@ CKMenu BuildMenu(const res::MenuResource& resource, CKCommandActions& actions, Q
     CKMenu built;
     built.id = resource.id;
     for (const res::MenuItem& popup : resource.popups) {
-        auto* menu = new QMenu(QString::fromUtf8(popup.text), parent);
+        auto* menu = new QMenu(MenuText(popup.text), parent);
         menu->setSeparatorsCollapsible(false);
+        built.titles.emplace_back(menu, popup.text);
         AddItems(*menu, popup.items, actions, built);
         built.popups.push_back(menu);
     }
     return built;
 }
 
-void ApplyMenuTexts(const res::MenuResource& resource, CKCommandActions& actions) {
+void ApplyMenuTexts(const res::MenuResource& resource, const CKMenu& built, CKCommandActions& actions) {
+    for (const auto& [menu, text] : built.titles)
+        menu->setTitle(MenuText(text));
     ApplyTexts(resource.popups, actions);
+    ApplyLanguageNames(actions);
 }

@@ -2,8 +2,8 @@
 #include "ui/frames/status_bar.h"
 
 #include "res/framework_ids.h"
-#include "res/strings.h"
 #include "ui/frames/keyboard_locks.h"
+#include "ui/settings/resource_text.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -12,11 +12,6 @@
 #include <QStatusTipEvent>
 
 namespace {
-
-QString ResourceText(UINT id) {
-    const char* text = res::LoadResourceString(id);
-    return text ? QString::fromUtf8(text) : QString();
-}
 
 bool IsOn(UINT id, const LockKeyState& keys) {
     switch (id) {
@@ -44,7 +39,7 @@ CKStatusBar::CKStatusBar(std::span<const UINT> ids, QWidget* parent) : QStatusBa
     setObjectName("statusBar");
     for (UINT id : ids) {
         if (id == res::ID_SEPARATOR) {
-            messagePane = new QLabel(ResourceText(res::AFX_IDS_IDLEMESSAGE), this);
+            messagePane = new QLabel(StringText(res::AFX_IDS_IDLEMESSAGE), this);
             addWidget(messagePane, 1);
             continue;
         }
@@ -52,7 +47,7 @@ CKStatusBar::CKStatusBar(std::span<const UINT> ids, QWidget* parent) : QStatusBa
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(ResourceText(id)) + 8);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(StringText(id)) + 8);
         addPermanentWidget(label);
         indicators.push_back({id, label});
     }
@@ -73,7 +68,7 @@ QString CKStatusBar::MessageText() const {
 void CKStatusBar::UpdateIndicators() {
     const LockKeyState keys = QueryLockKeys().value_or(LockKeyState{});
     for (const Indicator& indicator : indicators)
-        indicator.label->setText(IsOn(indicator.id, keys) ? ResourceText(indicator.id) : QString());
+        indicator.label->setText(IsOn(indicator.id, keys) ? StringText(indicator.id) : QString());
 }
 
 bool CKStatusBar::eventFilter(QObject* watched, QEvent* event) {
@@ -83,11 +78,11 @@ bool CKStatusBar::eventFilter(QObject* watched, QEvent* event) {
             messagePane->setText(static_cast<QStatusTipEvent*>(event)->tip().isEmpty() &&
                                          PromptlessItemHighlighted()
                                      ? QString()
-                                     : ResourceText(res::AFX_IDS_IDLEMESSAGE));
+                                     : StringText(res::AFX_IDS_IDLEMESSAGE));
         break;
     case QEvent::Hide:
         if (qobject_cast<QMenu*>(watched) && messagePane)
-            messagePane->setText(ResourceText(res::AFX_IDS_IDLEMESSAGE));
+            messagePane->setText(StringText(res::AFX_IDS_IDLEMESSAGE));
         break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -98,4 +93,10 @@ bool CKStatusBar::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QStatusBar::eventFilter(watched, event);
+}
+
+void CKStatusBar::changeEvent(QEvent* event) {
+    QStatusBar::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && messagePane && currentMessage().isEmpty())
+        messagePane->setText(StringText(res::AFX_IDS_IDLEMESSAGE));
 }

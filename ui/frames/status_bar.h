@@ -3,7 +3,7 @@
 // without one, until the menu closes); then one pane per
 // indicator (CAP, NUM, SCRL), which shows its text while its lock key is on. The indicators are
 // brought up to date by every key press and release in the application and whenever it is
-// activated.
+// activated. The idle text follows the interface language.
 #pragma once
 
 #include "platform/core/types.h"
@@ -28,6 +28,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Indicator {

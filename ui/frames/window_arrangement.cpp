@@ -2,6 +2,7 @@
 #include "ui/frames/window_arrangement.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -90,7 +91,7 @@ void FillWindowList(QMenu& menu, QMdiArea& area) {
         QString title = window->windowTitle();
         QAction* entry = menu.addAction(QString("&%1 %2").arg(i + 1).arg(title.replace("&", "&&")));
         entry->setProperty(kWindowListProperty, true);
-        entry->setStatusTip("このｳｨﾝﾄﾞｳをｱｸﾃｨﾌﾞにする");
+        entry->setStatusTip(QCoreApplication::translate("Framework", "このｳｨﾝﾄﾞｳをｱｸﾃｨﾌﾞにする"));
         entry->setCheckable(true);
         entry->setChecked(window == area.currentSubWindow());
         QObject::connect(entry, &QAction::triggered, &area,

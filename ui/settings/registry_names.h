@@ -30,9 +30,10 @@ inline constexpr const char* colorModeValue = "Color Mode"; // integer
 inline constexpr const char* integrationKey = "Integration";
 inline constexpr const char* threadsValue = "Threads"; // integer
 
-// "Viewing": how the document windows show the stereo pair.
+// "Viewing": how the document windows show the stereo pair, and the interface language.
 inline constexpr const char* viewingKey = "Viewing";
 inline constexpr const char* stereoModeValue = "Stereo Mode"; // string: parallel, cross or anaglyph
+inline constexpr const char* languageValue = "Language";      // string: ja, en
 
 // "Sounds": set by the user only; read through the framework's profile functions.
 inline constexpr const char* soundsSection = "Sounds";

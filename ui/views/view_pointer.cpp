@@ -5,12 +5,14 @@
 #include "platform/qt/command_target.h"
 #include "res/resource_ids.h"
 #include "res/strings.h"
+#include "res/translatable.h"
 #include "simulation/body_pick.h"
 #include "simulation/run_loop.h"
 #include "ui/views/view.h"
 #include "window_document/document.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -102,7 +104,7 @@ void CKViewPointer::ShowFacts(const QPointF& at, QWidget& shownOn, const QPoint&
         return;
     const CKBodyFacts facts = BodyFacts(simulation, *body);
     const QString text =
-        QString::fromUtf8(res::LoadResourceString(res::IDS_BODY_FACTS))
+        QCoreApplication::translate(res::kStringContext, res::LoadResourceString(res::IDS_BODY_FACTS))
             .arg(QString::number(facts.number), Number(facts.mass), Number(facts.position.x),
                  Number(facts.position.y), Number(facts.position.z), Number(facts.velocity.x),
                  Number(facts.velocity.y), Number(facts.velocity.z), Number(facts.speed))

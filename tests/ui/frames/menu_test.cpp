@@ -12,6 +12,7 @@
 #include "res/win32_constants.h"
 #include "tests/platform/qt/support/rewrite_counter.h"
 #include "ui/frames/status_bar.h"
+#include "ui/settings/interface_language.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,8 +28,8 @@ using namespace res;
 class Menus : public AppTest {
 protected:
     // The shown menu bar against table `id`: pop-up titles, then item by item (separators, the
-    // command's action with the table's text); the recent-file and example place holders are
-    // followed by the other entries of their lists.
+    // command's action with the table's text); the recent-file and example place holders and the
+    // first language are followed by the other entries of their lists.
     void ExpectMenuBar(UINT id) {
         const MenuResource* table = FindMenu(id);
         ASSERT_NE(table, nullptr);
@@ -68,6 +69,10 @@ protected:
             if (item.id == ID_FILE_MRU_FILE1) {
                 for (UINT i = 1; i < 9; ++i)
                     EXPECT_EQ(actions[a++], Frame().Action(ID_FILE_MRU_FILE1 + i));
+            }
+            if (item.id == ID_VIEW_LANGUAGE_FIRST) {
+                for (UINT i = 1; i < InterfaceLanguages().size(); ++i)
+                    EXPECT_EQ(actions[a++], Frame().Action(ID_VIEW_LANGUAGE_FIRST + i));
             }
         }
         EXPECT_EQ(a, actions.size()) << "items beyond the table";
