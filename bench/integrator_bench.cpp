@@ -138,14 +138,15 @@ void TickArguments(benchmark::internal::Benchmark* b) {
     for (int n : {10, 100, 1000, 3000, 9999})
         for (int threads : {1, 2, 4, 8, 0})
             b->Args({3, n, threads});
-    for (int n : {10, 1000})
-        for (int threads : {1, 8, 0})
-            b->Args({2, n, threads});
-    for (int n : {10, 1000}) {
+    for (int n : {10, 100, 1000, 3000, 9999})
+        b->Args({2, n, 1});
+    for (int threads : {8, 0})
+        b->Args({2, 1000, threads});
+    for (int n : {10, 100, 1000}) {
         b->Args({0, n, 1});
         b->Args({1, n, 1});
-        b->Args({1, n, 0});
     }
+    b->Args({1, 1000, 0});
 }
 
 } // namespace
