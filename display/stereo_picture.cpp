@@ -83,16 +83,6 @@ std::span<const std::uint32_t> RowOf(const CPixelImage& view, int y, int first, 
 
 } // namespace
 
-BYTE Luminance(COLORREF color) {
-    return BYTE(WordLuminance(CPixelImage::ToWord(color)));
-}
-
-COLORREF AnaglyphPixel(COLORREF left, COLORREF right) {
-    const BYTE red = Luminance(left);
-    const BYTE cyan = Luminance(right);
-    return RGB(red, cyan, cyan);
-}
-
 void ComposeAnaglyph(const CPixelImage& left, const CPixelImage& right, const RECT& area, CPixelImage& out) {
     const int top = std::max(area.top, 0);
     const int bottom = std::min(area.bottom, out.Height());

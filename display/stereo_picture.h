@@ -28,11 +28,6 @@ const char* StereoModeName(StereoMode mode);
 // The mode of that name (exactly as StereoModeName spells it); nothing for any other text.
 std::optional<StereoMode> StereoModeNamed(std::string_view name);
 
-// Y = (299 R + 587 G + 114 B + 500) div 1000, from 0 to 255.
-BYTE Luminance(COLORREF color);
-// The anaglyph pixel of a pair of pixels.
-COLORREF AnaglyphPixel(COLORREF left, COLORREF right);
-
 // Writes the anaglyph of `area` (clipped to `out`) into `out`. Pixels outside a view count as black,
 // so views of a different size from `out` (while a window is being resized) never read out of range.
 void ComposeAnaglyph(const CPixelImage& left, const CPixelImage& right, const RECT& area, CPixelImage& out);

@@ -16,6 +16,22 @@ CPixelImage Pattern(int width, int height, int seed) {
     return image;
 }
 
+// The anaglyph's rule written out: the luminance Y = (299 R + 587 G + 114 B + 500) div 1000 of the
+// left pixel in red, of the right one in green and blue.
+int Luminance(COLORREF color) {
+    return (299 * GetRValue(color) + 587 * GetGValue(color) + 114 * GetBValue(color) + 500) / 1000;
+}
+
+COLORREF AnaglyphPixel(COLORREF left, COLORREF right) {
+    return RGB(Luminance(left), Luminance(right), Luminance(right));
+}
+
+// The anaglyph picture of two one-pixel views.
+COLORREF Composed(COLORREF left, COLORREF right) {
+    return StereoPicture(CPixelImage(1, 1, left), CPixelImage(1, 1, right), StereoMode::Anaglyph)
+        .GetPixel(0, 0);
+}
+
 TEST(StereoPicture, LuminanceRoundsHalvesUp) {
     const struct {
         COLORREF color;
@@ -30,16 +46,18 @@ TEST(StereoPicture, LuminanceRoundsHalvesUp) {
         {RGB(128, 64, 32), 79}, // 38.272 + 37.568 + 3.648 = 79.488
         {RGB(129, 64, 32), 80}, // 79.787
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(Luminance(c.color), c.y) << std::hex << c.color;
+        EXPECT_EQ(Composed(c.color, RGB(0, 0, 0)), RGB(c.y, 0, 0)) << std::hex << c.color;
+    }
     // Exactly one half rounds up: 114 * 250 = 28500 gives 29.
-    EXPECT_EQ(Luminance(RGB(0, 0, 250)), 29);
+    EXPECT_EQ(Composed(RGB(0, 0, 250), RGB(0, 0, 250)), RGB(29, 29, 29));
 }
 
 TEST(StereoPicture, AnaglyphTakesRedFromTheLeftAndCyanFromTheRight) {
-    EXPECT_EQ(AnaglyphPixel(RGB(255, 255, 255), RGB(0, 0, 0)), RGB(255, 0, 0));
-    EXPECT_EQ(AnaglyphPixel(RGB(0, 0, 0), RGB(255, 255, 255)), RGB(0, 255, 255));
-    EXPECT_EQ(AnaglyphPixel(RGB(0, 255, 0), RGB(255, 0, 0)), RGB(150, 76, 76));
+    EXPECT_EQ(Composed(RGB(255, 255, 255), RGB(0, 0, 0)), RGB(255, 0, 0));
+    EXPECT_EQ(Composed(RGB(0, 0, 0), RGB(255, 255, 255)), RGB(0, 255, 255));
+    EXPECT_EQ(Composed(RGB(0, 255, 0), RGB(255, 0, 0)), RGB(150, 76, 76));
 
     const CPixelImage left = Pattern(7, 5, 1);
     const CPixelImage right = Pattern(7, 5, 2);

@@ -80,10 +80,6 @@ void CKEdit::SetText(const std::string& text, BOOL notify) {
         dialog->UpdateData(TRUE);
 }
 
-void CKEdit::GetText(std::string& text) const {
-    text = GetWindowText().toStdString();
-}
-
 void CKEdit::ErrorFeedback() {
     PlayEditErrorSound(RegistryNames::editErrorSound);
 }

@@ -36,7 +36,6 @@ public:
 
     // Sets the text; with notify the parent dialog then stores and validates its fields.
     virtual void SetText(const std::string& text, BOOL notify);
-    virtual void GetText(std::string& text) const;
     // The sound of a rejected key: PlayEditErrorSound("Edit Error").
     virtual void ErrorFeedback();
     // Asked with a null bitmap and the size of an average character when the control gains the focus;

@@ -16,10 +16,6 @@ namespace {
 constexpr int kTextMargin = 2;
 constexpr int kTextFlags = Qt::AlignVCenter | Qt::TextSingleLine;
 
-// SetReal writes this many decimals within this length before the text is cut to the format.
-constexpr unsigned kRealDecimals = 16;
-constexpr std::size_t kRealLength = 128;
-
 } // namespace
 
 CKNumberEdit::CKNumberEdit(QWidget* parent) : CKColorEdit(parent) {}
@@ -48,28 +44,8 @@ void CKNumberEdit::SetFormat(BOOL isSigned, std::uint16_t intDigits, std::uint16
     format = NumberFormat{isSigned, intDigits, fracDigits};
 }
 
-void CKNumberEdit::SetReal(const double& value, BOOL notify) {
-    SetText(FormatFixed(value, kRealDecimals, kRealLength), notify);
-}
-
-void CKNumberEdit::SetLong(std::int32_t value, BOOL notify) {
-    SetText(std::to_string(value), notify);
-}
-
-void CKNumberEdit::SetShort(std::int16_t value, BOOL notify) {
-    SetText(std::to_string(value), notify);
-}
-
-void CKNumberEdit::GetReal(double& value) const {
-    ParseReal(GetWindowText().toStdString(), value);
-}
-
 void CKNumberEdit::GetLong(std::int32_t& value) const {
     value = ReadLong(GetWindowText().toStdString());
-}
-
-void CKNumberEdit::GetShort(std::int16_t& value) const {
-    value = std::int16_t(ReadLong(GetWindowText().toStdString()));
 }
 
 QRect CKNumberEdit::LineRect() const {

@@ -28,15 +28,8 @@ public:
 
     // Stores the format; the text is left as it is.
     virtual void SetFormat(BOOL isSigned, std::uint16_t intDigits, std::uint16_t fracDigits);
-    // The value with 16 decimals (at most 128 characters), then normalised to the format.
-    virtual void SetReal(const double& value, BOOL notify);
-    virtual void SetLong(std::int32_t value, BOOL notify);
-    virtual void SetShort(std::int16_t value, BOOL notify);
-    // The text as a number; 0.0 when it is not a complete number.
-    virtual void GetReal(double& value) const;
     // The text read as atol reads it: leading blanks and a sign, up to the first non-digit.
     virtual void GetLong(std::int32_t& value) const;
-    virtual void GetShort(std::int16_t& value) const;
 
     const NumberFormat& Format() const { return format; }
     // How the text is drawn now: whole and unscaled while the field has the focus.

@@ -190,33 +190,18 @@ TEST_F(NumberEdit, EveryTextSetIsNormalised) {
     EXPECT_EQ(edit->text(), "7.00000");
     edit->setText(QString(35, '1'));
     EXPECT_EQ(edit->text(), "");
-    edit->SetReal(2.0 / 3.0, FALSE);
-    EXPECT_EQ(edit->text(), "0.66666");
-    edit->SetLong(-7, FALSE);
-    EXPECT_EQ(edit->text(), "-7.00000");
-    edit->SetShort(-32768, FALSE);
-    EXPECT_EQ(edit->text(), "-32768.00000");
+    edit->SetText("-32768", FALSE);
     EXPECT_EQ(GetWindowText(edit), "-32768.00000");
 }
 
-TEST_F(NumberEdit, ReadsTheTextAsNumbers) {
-    double real = 5;
+TEST_F(NumberEdit, ReadsTheTextAsAWholeNumberAsAtolDoes) {
     std::int32_t number = 5;
-    std::int16_t small = 5;
     edit->QLineEdit::setText("  -12.9");
-    edit->GetReal(real);
     edit->GetLong(number);
-    EXPECT_EQ(real, -12.9);
     EXPECT_EQ(number, -12);
-    edit->QLineEdit::setText("12.5x");
-    edit->GetReal(real);
-    EXPECT_EQ(real, 0.0);
-    edit->QLineEdit::setText("70000");
-    edit->GetShort(small);
-    EXPECT_EQ(small, std::int16_t(70000 - 65536));
-    std::string text;
-    edit->GetText(text);
-    EXPECT_EQ(text, "70000");
+    edit->QLineEdit::setText("x12");
+    edit->GetLong(number);
+    EXPECT_EQ(number, 0);
 }
 
 TEST_F(NumberEdit, InputMethodTextIsFilteredCharacterByCharacter) {
