@@ -144,6 +144,16 @@ TEST_P(ExampleInView, BodiesStayInViewForAHundredTicks) {
         }
 }
 
+namespace {
+
+// A case's name: the document's without its extension.
+std::string ExampleName(const ::testing::TestParamInfo<ExampleDocument>& row) {
+    const std::string name = row.param.fileName;
+    return name.substr(0, name.find('.'));
+}
+
+} // namespace
+
 // Over every timer message its gallery picture shows, the total energy (with what merges took out)
 // stays within 1 % of its start, as the report and the batch mode's warning compute it.
 class ExampleEnergy : public ::testing::TestWithParam<ExampleDocument> {};
@@ -167,14 +177,8 @@ TEST_P(ExampleEnergy, HoldsOverTheGalleryRun) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleEnergy,
                          ::testing::ValuesIn(ExampleDocuments().begin(), ExampleDocuments().end()),
-                         [](const ::testing::TestParamInfo<ExampleDocument>& row) {
-                             const std::string name = row.param.fileName;
-                             return name.substr(0, name.find('.'));
-                         });
+                         ExampleName);
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleInView,
                          ::testing::ValuesIn(ExampleDocuments().begin(), ExampleDocuments().end()),
-                         [](const ::testing::TestParamInfo<ExampleDocument>& row) {
-                             const std::string name = row.param.fileName;
-                             return name.substr(0, name.find('.'));
-                         });
+                         ExampleName);
