@@ -2,6 +2,7 @@
 #include "ui/app/dialog_dump.h"
 
 #include "platform/qt/dialog.h"
+#include "platform/qt/image_file.h"
 #include "res/framework_ids.h"
 #include "ui/app/view_dump.h"
 #include "ui/dialogs/dialog_table.h"
@@ -41,16 +42,10 @@ bool IsTheDialog(const QDialog& dialog, UINT dialogId) {
     return built && built->TemplateId() == dialogId;
 }
 
-bool Write(const QImage& image, const QString& path) {
-    if (!image.isNull() && image.save(path, "PNG"))
-        return true;
-    std::fprintf(stderr, "kovi: cannot write %s\n", qPrintable(path));
-    return false;
-}
-
 bool WritePictures(QDialog& dialog, CKMainFrame& frame, UINT dialogId, const QString& directory) {
     const QString path = QString("%1/dialog-%2").arg(directory).arg(dialogId);
-    return Write(GrabFromScreen(dialog), path + ".png") && Write(GrabFromScreen(frame), path + "-window.png");
+    return SavePngFile(GrabFromScreen(dialog), path + ".png") &&
+           SavePngFile(GrabFromScreen(frame), path + "-window.png");
 }
 
 } // namespace

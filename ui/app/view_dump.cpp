@@ -1,6 +1,9 @@
 // Writing the views' pixels for the tests and for screenshots.
 #include "ui/app/view_dump.h"
 
+#include "platform/core/one_line.h"
+#include "platform/qt/file_names.h"
+#include "platform/qt/image_file.h"
 #include "res/resource_ids.h"
 #include "ui/app/app_options.h"
 #include "ui/app/dialog_dump.h"
@@ -100,7 +103,7 @@ void CKViewDump::Finish() {
 
 bool CKViewDump::WriteViews(unsigned count) {
     if (!QDir().mkpath(directory)) {
-        std::fprintf(stderr, "kovi: cannot make the directory %s\n", qPrintable(directory));
+        std::fprintf(stderr, "kovi: cannot make the directory %s\n", OneLine(ToFileName(directory)).c_str());
         failed = true;
         return false;
     }
@@ -120,9 +123,7 @@ bool CKViewDump::WriteViews(unsigned count) {
         shots.emplace_back(&anaglyph->Picture(), "anaglyph");
     for (const auto& [widget, name] : shots) {
         const QString path = QString("%1/%2-%3.png").arg(directory, name).arg(count);
-        const QImage image = shotOf(widget);
-        if (image.isNull() || !image.save(path, "PNG")) {
-            std::fprintf(stderr, "kovi: cannot write %s\n", qPrintable(path));
+        if (!SavePngFile(shotOf(widget), path)) {
             failed = true;
             return false;
         }
