@@ -117,6 +117,7 @@ constexpr MenuItem kDocumentViewItems[] = {
     Item(ID_VIEW_FULL_SCREEN, Translatable("Menu", "全画面(&U)\tF11")),
     Item(ID_VIEW_EYES_WIDER, Translatable("Menu", "両眼を離す(&E)\tCtrl+Right")),
     Item(ID_VIEW_EYES_NARROWER, Translatable("Menu", "両眼を寄せる(&N)\tCtrl+Left")),
+    Item(ID_VIEW_KEEP_TRAILS, Translatable("Menu", "軌跡を保つ(&K)")),
 };
 
 constexpr MenuItem kDocumentSettingsItems[] = {

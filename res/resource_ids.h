@@ -48,6 +48,8 @@ constexpr UINT ID_VIEW_FIT = 32799;
 constexpr UINT ID_VIEW_FULL_SCREEN = 32800;
 constexpr UINT ID_VIEW_EYES_WIDER = 32801;
 constexpr UINT ID_VIEW_EYES_NARROWER = 32802;
+// Trails kept through a zoom, a pan, a fit and a resize.
+constexpr UINT ID_VIEW_KEEP_TRAILS = 32803;
 // The facts of a body that a click in a view shows: its number, mass, position (three values),
 // velocity (three), speed and distance from the centre of mass, as %1 to %10.
 constexpr UINT IDS_BODY_FACTS = 32805;

@@ -50,6 +50,7 @@ constexpr StringResource kStrings[] = {
     {ID_VIEW_FULL_SCREEN, Translatable("String", "表示:ｳｨﾝﾄﾞｳの図を画面全体に表示 (Esc で戻る)\n全画面")},
     {ID_VIEW_EYES_WIDER, Translatable("String", "表示:両眼の間隔を 10% 広げる\n両眼を離す")},
     {ID_VIEW_EYES_NARROWER, Translatable("String", "表示:両眼の間隔を 10% 狭める\n両眼を寄せる")},
+    {ID_VIEW_KEEP_TRAILS, Translatable("String", "表示:拡大、縮小、ｼﾌﾄ、ﾌｨｯﾄ、ｻｲｽﾞ変更のあとも軌跡を残す\n軌跡を保つ")},
     {IDS_BODY_FACTS, Translatable("String", "ｵﾌﾞｼﾞｪｸﾄ %1\n質量 %2\n位置 (%3, %4, %5)\n速度 (%6, %7, %8)\n速さ %9\n重心からの距離 %10")},
     // One prompt for each command of the interface languages.
     {ID_VIEW_LANGUAGE_FIRST, Translatable("String", "表示:ﾒﾆｭｰやﾀﾞｲｱﾛｸﾞの言語を切り替える\n言語")},

@@ -7,6 +7,8 @@
 #include "platform/core/window.h"
 #include "simulation/physics_block.h"
 
+#include <new>
+
 CKSimulation::CKSimulation()
     : current(kDefaultBodyCount), initial(kDefaultBodyCount), leftColors(kDefaultBodyCount + 1),
       rightColors(kDefaultBodyCount + 1) {}
@@ -52,6 +54,7 @@ void CKSimulation::Commit(Installation& next) noexcept {
     for (std::vector<POINT>& dots : goneDots)
         dots.clear();
     installedColors.clear();
+    trailHistory.Clear();
 }
 
 void CKSimulation::SetBodies(const CKBodyList& list) {
@@ -164,10 +167,48 @@ void CKSimulation::DrawMarkers(CKColorTable& table, const std::optional<CKVector
         mark(table.markers[n], ProjectBody(current.CentreOfMass(), reference, eye), table.background);
 }
 
+void CKSimulation::SetKeepTrails(bool keep) {
+    keepTrails = keep;
+    if (!keep)
+        trailHistory.Clear();
+}
+
+void CKSimulation::KeepPass(const std::optional<CKVector3>& reference) noexcept {
+    try {
+        const UINT n = current.count;
+        const UINT marked = drawCenterOfMass ? n + 1 : n;
+        if (marked > leftColors.count || marked > rightColors.count)
+            return;
+        std::vector<CKTrailPoint> pass;
+        pass.reserve(marked);
+        for (UINT i = 0; i < marked; ++i) {
+            const CKVector3 position = i < n ? current.bodies[i].position : current.CentreOfMass();
+            pass.push_back({reference ? position - *reference : position, leftColors.markers[i].color,
+                            rightColors.markers[i].color});
+        }
+        trailHistory.Add(std::move(pass));
+    } catch (const std::bad_alloc&) {
+        trailHistory.Clear();
+    }
+}
+
+void CKSimulation::DrawKeptTrails(CDC& dc, Eye eye, const CKColorTable& table) const {
+    for (const std::vector<CKTrailPoint>& pass : trailHistory.Passes())
+        for (const CKTrailPoint& point : pass)
+            DrawDot(dc, screen.Project(point.position, eye), eye == Eye::Left ? point.left : point.right,
+                    table.background);
+}
+
 void CKSimulation::DrawAll(CDC& dc, Eye eye) {
     goneDots[int(eye)].clear(); // the view was erased
     const auto reference = ReferencePoint();
     CKColorTable& table = eye == Eye::Left ? leftColors : rightColors;
+    if (keepTrails && table.Trail()) {
+        // The dots of the repaint that starts the trails are their first pass.
+        if (trailHistory.Empty() && (eye == Eye::Left || !leftColors.Trail()))
+            KeepPass(reference);
+        DrawKeptTrails(dc, eye, table);
+    }
     DrawMarkers(table, reference, eye, [&dc](CKMarker& marker, const CKVector2& p, COLORREF background) {
         marker.Plot(dc, p, background);
     });
@@ -194,6 +235,12 @@ void CKSimulation::DrawFrame(CWnd* left, CWnd* right) {
                         marker.MoveTo(*dc, p, background);
                     });
         pass.view->ReleaseDC(dc);
+    }
+    if (keepTrails) {
+        if (leftColors.Trail() || rightColors.Trail())
+            KeepPass(reference);
+        else
+            trailHistory.Clear();
     }
 }
 

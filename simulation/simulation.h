@@ -23,6 +23,7 @@
 #include "simulation/draw_mode.h"
 #include "simulation/tick_job.h"
 #include "simulation/timer_settings.h"
+#include "simulation/trail_history.h"
 
 #include <cstdint>
 #include <memory>
@@ -57,7 +58,8 @@ public:
     CKVector2 ProjectBody(const CKVector3& position, const std::optional<CKVector3>& reference,
                           Eye eye) const;
 
-    // Redraws one view after its background was erased: one dot per marker.
+    // Redraws one view after its background was erased: one dot per marker, after the kept trails
+    // when trails are kept and the view's table leaves trails.
     void DrawAll(CDC& dc, Eye eye);
     // One drawing pass of the run into both views (either may be null), the left view first.
     void DrawFrame(CWnd* left, CWnd* right);
@@ -83,7 +85,20 @@ public:
     BOOL drawCenterOfMass = FALSE;
     std::int32_t fixedIndex = FixNone;
 
+    // Kept trails, opt-in: while on and a table leaves trails, every drawing pass (and the repaint
+    // that starts them) goes into the history, and a repaint draws the history again under the
+    // screen's mapping of the moment. Off (the default) forgets the history. An installation of
+    // bodies and a pass without trails forget it too.
+    void SetKeepTrails(bool keep);
+    bool KeepsTrails() const { return keepTrails; }
+    const CKTrailHistory& KeptTrails() const { return trailHistory; }
+
 private:
+    // One pass of the kept trails: what DrawMarkers marks, reduced by the reference point. Without
+    // the memory for it the history is forgotten rather than the run stopped.
+    void KeepPass(const std::optional<CKVector3>& reference) noexcept;
+    void DrawKeptTrails(CDC& dc, Eye eye, const CKColorTable& table) const;
+
     // Set while Tick runs, so that a message arriving meanwhile (from a drawing that lets the events
     // through) is dropped rather than ticked inside the tick.
     bool ticking = false;
@@ -109,6 +124,8 @@ private:
     // The dots of merged-away bodies, per eye, that the next drawing pass paints over unless they
     // leave trails; a repaint or an installation forgets them.
     std::vector<POINT> goneDots[2];
+    bool keepTrails = false;
+    CKTrailHistory trailHistory;
     // The colours of the markers as installed, kept at the first merge since, for reset.
     std::vector<COLORREF> installedColors;
 };

@@ -12,6 +12,7 @@
 #include "ui/frames/status_bar.h"
 #include "ui/frames/tool_bar.h"
 #include "ui/frames/window_arrangement.h"
+#include "ui/settings/keep_trails_setting.h"
 #include "ui/settings/recent_file_list.h"
 #include "ui/settings/resource_text.h"
 #include "ui/settings/stereo_mode_setting.h"
@@ -57,6 +58,7 @@ BOOL CKMainFrame::LoadFrame(UINT resourceId) {
     if (!main || !document || !bar)
         return FALSE;
     stereoMode = StereoModeSetting();
+    keepTrails = KeepTrailsSetting();
     actions = std::make_unique<CKCommandActions>(*this, [this](UINT id) { OnCommand(id); });
     mainMenu = BuildMenu(*main, *actions, this);
     documentMenu = BuildMenu(*document, *actions, this);
@@ -93,6 +95,7 @@ BOOL CKMainFrame::LoadFrame(UINT resourceId) {
 BOOL CKMainFrame::CreateChildFrame(CKDocument& document) {
     auto* frame = new CKChildFrame(document);
     frame->SetStereoMode(stereoMode);
+    document.simulation.SetKeepTrails(keepTrails);
     mdiArea->addSubWindow(frame);
     connect(frame, &QWidget::windowTitleChanged, this, [this] { UpdateTitle(); });
     frame->showMaximized();

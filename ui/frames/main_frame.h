@@ -108,6 +108,9 @@ private:
     // The interface language (interface_language.h), applied at once and kept (language_setting.h).
     void OnLanguage(UINT id);
     void OnUpdateLanguage(CCmdUI& ui);
+    // Trails kept through the view commands and the mouse in every document (keep_trails_setting.h).
+    void OnKeepTrails(UINT id);
+    void OnUpdateKeepTrails(CCmdUI& ui);
 
     static const CommandEntry<CKMainFrame> kCommands[];
 
@@ -124,4 +127,5 @@ private:
     QToolBar* toolBar = nullptr;
     CKStatusBar* statusBar = nullptr;
     StereoMode stereoMode = StereoMode::Parallel;
+    bool keepTrails = false;
 };

@@ -14,6 +14,7 @@
 #include "ui/frames/status_bar.h"
 #include "ui/frames/window_arrangement.h"
 #include "ui/settings/interface_language.h"
+#include "ui/settings/keep_trails_setting.h"
 #include "ui/settings/language_setting.h"
 #include "ui/settings/registry_key.h"
 #include "ui/settings/registry_names.h"
@@ -76,6 +77,8 @@ const CommandEntry<CKMainFrame> CKMainFrame::kCommands[] = {
      &CKMainFrame::OnUpdateStereoMode, nullptr, ID_VIEW_STEREO_PARALLEL_EYES, kViewMenus},
     {ID_VIEW_LANGUAGE_FIRST, ID_VIEW_LANGUAGE_LAST, &CKMainFrame::OnLanguage, &CKMainFrame::OnUpdateLanguage,
      nullptr, ID_VIEW_LANGUAGE_FIRST, kViewMenus},
+    {ID_VIEW_KEEP_TRAILS, ID_VIEW_KEEP_TRAILS, &CKMainFrame::OnKeepTrails, &CKMainFrame::OnUpdateKeepTrails,
+     nullptr, ID_VIEW_KEEP_TRAILS, MenuPlace{-1, kDocumentViewMenu}},
 };
 
 std::span<const CommandEntry<CKMainFrame>> CKMainFrame::CommandTable() {
@@ -179,46 +182,59 @@ void CKMainFrame::OnLanguage(UINT id) {
 void CKMainFrame::OnUpdateLanguage(CCmdUI& ui) {
     const CKLanguage* language = LanguageOfCommand(ui.id);
     ui.SetCheck(language && language->code == CurrentInterfaceLanguage() ? 1 : 0);
-}
-
-void CKMainFrame::SavePlacement() const {
-    CKRegistryKey application;
-    CKRegistryKey mainWindow;
-    CKRegistryKey placement;
-    if (application.OpenApplicationKey() && mainWindow.Create(&application, RegistryNames::mainWindowKey) &&
-        placement.Create(&mainWindow, RegistryNames::placementKey))
-        SaveWindowPlacement(placement, this);
-}
-
-void CKMainFrame::closeEvent(QCloseEvent* event) {
-    // What the window and its documents store as they close reaches the settings file in one
-    // rewrite. The batch keeps the file locked, so it is written before a document asks about its
-    // unsaved changes.
-    RegistryStore::Batch settings;
-    SavePlacement();
-    const auto& open = documents.Documents();
-    if (std::any_of(open.begin(), open.end(), [](const auto& document) { return document->IsModified(); }))
-        settings.Commit();
-    if (!documents.SaveAllModified()) {
-        event->ignore();
-        return;
+    void CKMainFrame::OnKeepTrails(UINT) {
+        keepTrails = !keepTrails;
+        SaveKeepTrailsSetting(keepTrails);
+        for (QMdiSubWindow* window : mdiArea->subWindowList())
+            if (auto* child = qobject_cast<CKChildFrame*>(window))
+                if (CKDocument* document = child->GetDocument())
+                    document->simulation.SetKeepTrails(keepTrails);
     }
-    const RegistryStore::Batch closing;
-    documents.CloseAllDocuments();
-    QMainWindow::closeEvent(event);
-}
 
-void CKMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-    if (!LocalFiles(event->mimeData()).empty())
+    void CKMainFrame::OnUpdateKeepTrails(CCmdUI & ui) {
+        ui.SetCheck(keepTrails ? 1 : 0);
+    }
+
+    void CKMainFrame::SavePlacement() const {
+        CKRegistryKey application;
+        CKRegistryKey mainWindow;
+        CKRegistryKey placement;
+        if (application.OpenApplicationKey() &&
+            mainWindow.Create(&application, RegistryNames::mainWindowKey) &&
+            placement.Create(&mainWindow, RegistryNames::placementKey))
+            SaveWindowPlacement(placement, this);
+    }
+
+    void CKMainFrame::closeEvent(QCloseEvent * event) {
+        // What the window and its documents store as they close reaches the settings file in one
+        // rewrite. The batch keeps the file locked, so it is written before a document asks about its
+        // unsaved changes.
+        RegistryStore::Batch settings;
+        SavePlacement();
+        const auto& open = documents.Documents();
+        if (std::any_of(open.begin(), open.end(),
+                        [](const auto& document) { return document->IsModified(); }))
+            settings.Commit();
+        if (!documents.SaveAllModified()) {
+            event->ignore();
+            return;
+        }
+        const RegistryStore::Batch closing;
+        documents.CloseAllDocuments();
+        QMainWindow::closeEvent(event);
+    }
+
+    void CKMainFrame::dragEnterEvent(QDragEnterEvent * event) {
+        if (!LocalFiles(event->mimeData()).empty())
+            event->acceptProposedAction();
+    }
+
+    void CKMainFrame::dropEvent(QDropEvent * event) {
+        const std::vector<std::string> files = LocalFiles(event->mimeData());
+        if (files.empty())
+            return;
         event->acceptProposedAction();
-}
-
-void CKMainFrame::dropEvent(QDropEvent* event) {
-    const std::vector<std::string> files = LocalFiles(event->mimeData());
-    if (files.empty())
-        return;
-    event->acceptProposedAction();
-    activateWindow();
-    for (const std::string& file : files)
-        openFile(file);
-}
+        activateWindow();
+        for (const std::string& file : files)
+            openFile(file);
+    }

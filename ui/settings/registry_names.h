@@ -34,6 +34,7 @@ inline constexpr const char* threadsValue = "Threads"; // integer
 inline constexpr const char* viewingKey = "Viewing";
 inline constexpr const char* stereoModeValue = "Stereo Mode"; // string: parallel, cross or anaglyph
 inline constexpr const char* languageValue = "Language";      // string: ja, en
+inline constexpr const char* keepTrailsValue = "Keep Trails"; // dword: 1 keeps the trails
 
 // "Sounds": set by the user only; read through the framework's profile functions.
 inline constexpr const char* soundsSection = "Sounds";

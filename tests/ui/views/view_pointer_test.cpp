@@ -176,4 +176,44 @@ TEST_F(ViewPointer, ThroughAHalfPictureThePointerActsOnTheLeftView) {
     ExpectWorld(Simulation().screen.world, ZoomedWorld(before, QPointF(60, 50), 1 / 1.25));
 }
 
+// With 軌跡を保つ checked, the trails of a run are drawn again after a wheel notch: the kept points
+// stand where the new mapping puts them; unchecked, the notch leaves one dot per marker.
+TEST_F(ViewPointer, KeptTrailsAreDrawnAgainAfterAZoom) {
+    Simulation().leftColors.SetTrail(TRUE);
+    Simulation().rightColors.SetTrail(TRUE);
+    const auto marked = [&](const CKView& view) {
+        const COLORREF background = Simulation().leftColors.background;
+        int count = 0;
+        for (int y = 0; y < view.Pixels().Height(); ++y)
+            for (int x = 0; x < view.Pixels().Width(); ++x)
+                count += view.Pixels().GetPixel(x, y) != background;
+        return count;
+    };
+    Trigger(ID_VIEW_KEEP_TRAILS);
+    Frame().UpdateCommandUI();
+    EXPECT_TRUE(Frame().Action(ID_VIEW_KEEP_TRAILS)->isChecked());
+    EXPECT_TRUE(sandbox.Text().contains("\"Keep Trails\"=dword:00000001"));
+    ActiveDocument().RepaintViews();
+    RunPasses(6);
+    Wheel(Pane(0), QPointF(60, 60), -120); // zoom out, so that the trail stays in view
+    ASSERT_GT(Simulation().KeptTrails().Passes().size(), 2u);
+    int checked = 0;
+    for (const auto& pass : Simulation().KeptTrails().Passes())
+        for (const CKTrailPoint& point : pass) {
+            const CKVector2 p = Simulation().screen.Project(point.position, Eye::Left);
+            if (p.x >= 0 && p.y >= 0 && p.x < Pane(0).width() - 1 && p.y < Pane(0).height() - 1) {
+                EXPECT_NE(Pane(0).Pixels().GetPixel(int(p.x), int(p.y)), Simulation().leftColors.background);
+                ++checked;
+            }
+        }
+    EXPECT_GT(checked, 6);
+    EXPECT_GT(marked(Pane(0)), 4 * 3 + 4);
+
+    Trigger(ID_VIEW_KEEP_TRAILS);
+    EXPECT_TRUE(Simulation().KeptTrails().Empty());
+    RunPasses(6);
+    Wheel(Pane(0), QPointF(60, 60), 120);
+    EXPECT_LE(marked(Pane(0)), 3 * 4) << "one 2 x 2 dot per body";
+}
+
 } // namespace
