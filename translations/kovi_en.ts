@@ -542,6 +542,10 @@
         <source>両眼を寄せる(&amp;N)	Ctrl+Left</source>
         <translation>Eyes &amp;Narrower	Ctrl+Left</translation>
     </message>
+    <message>
+        <source>軌跡を保つ(&amp;K)</source>
+        <translation>&amp;Keep Trails</translation>
+    </message>
 </context>
 <context>
     <name>String</name>
@@ -882,6 +886,12 @@ Position (%3, %4, %5)
 Velocity (%6, %7, %8)
 Speed %9
 Distance from the centre of mass %10</translation>
+    </message>
+    <message>
+        <source>表示:拡大、縮小、ｼﾌﾄ、ﾌｨｯﾄ、ｻｲｽﾞ変更のあとも軌跡を残す
+軌跡を保つ</source>
+        <translation>View: keep the trails through a zoom, a shift, a fit and a resize
+Keep Trails</translation>
     </message>
 </context>
 </TS>
