@@ -4,6 +4,7 @@
 #include "res/resource_ids.h"
 #include "ui/settings/resource_text.h"
 
+#include <QEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -17,4 +18,10 @@ CKGuideWindow::CKGuideWindow(const QString& guideFile, QWidget* parent) : QWidge
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
     resize(900, 700);
+}
+
+void CKGuideWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(StringText(res::IDS_GUIDE_TITLE));
 }

@@ -9,10 +9,14 @@ class QTextBrowser;
 class CKGuideWindow : public QWidget {
     Q_OBJECT
 public:
-    // A window of its own over parent (closed with it), titled from the string table.
+    // A window of its own over parent (closed with it), titled from the string table in the
+    // interface language, which the title follows.
     CKGuideWindow(const QString& guideFile, QWidget* parent);
 
     QTextBrowser* Browser() const { return browser; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     QTextBrowser* browser = nullptr;

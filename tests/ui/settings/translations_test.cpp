@@ -1,17 +1,20 @@
 // The English translation: every Japanese text of the resource tables comes out in English through
 // the lookups the interface uses, and comes back byte for byte in Japanese; every message of each .ts
 // file is finished, free of Japanese, and keeps its source's places, mnemonic and key name.
+#include "platform/qt/message_box.h"
 #include "res/dialogs.h"
 #include "res/example_names.h"
 #include "res/menus.h"
 #include "res/resource_ids.h"
 #include "res/strings.h"
+#include "tests/platform/qt/support/recorders.h"
 #include "ui/dialogs/dialog_table.h"
 #include "ui/settings/interface_language.h"
 #include "ui/settings/resource_text.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -97,6 +100,22 @@ TEST_F(Translations, JapaneseGivesTheTablesTextsAsTheyAre) {
     ApplyInterfaceLanguage("ja");
     for (const TableText& entry : TableTexts())
         EXPECT_EQ(entry.lookUp(entry.text).toStdString(), entry.text) << entry.where;
+}
+
+// The memory message is made long before it shows; it shows in the language of the moment.
+TEST_F(Translations, APreparedMessageFollowsTheLanguage) {
+    MessageRecorder messages;
+    const char* const source = "ﾒﾓﾘが足りないため、実行を中断しました。";
+    CPreparedMessage prepared("Document", source, MB_OK | MB_ICONHAND);
+    ApplyInterfaceLanguage("en");
+    QCoreApplication::processEvents();
+    prepared.Show();
+    ApplyInterfaceLanguage("ja");
+    QCoreApplication::processEvents();
+    prepared.Show();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text, "Not enough memory: the run has been paused.");
+    EXPECT_EQ(messages.shown[1].text, source);
 }
 
 struct Message {
