@@ -80,8 +80,6 @@ private:
     // The world rectangle fitted to the bodies, as the batch mode's --fit does it.
     void OnViewFit(UINT id);
     void OnStart(UINT);
-    void OnPause(UINT);
-    void OnReset(UINT);
     void OnObjects(UINT);
     void OnRandomObjects(UINT);
     void OnScreen(UINT);
@@ -89,6 +87,10 @@ private:
     void OnColors(UINT);
     void OnDrawMode(UINT);
     void OnPhysics(UINT);
+
+    // A handler written as a function beside the command table, which needs no member here: its row
+    // names &CKDocument::Call<&Function>.
+    template <void (*handler)(CKDocument& document, UINT id)> void Call(UINT id) { handler(*this, id); }
 
     static const CommandEntry<CKDocument> kCommands[];
 

@@ -21,6 +21,15 @@ constexpr MenuPlace kFileMenu{-1, kDocumentFileMenu};
 constexpr MenuPlace kViewMenu{-1, kDocumentViewMenu};
 constexpr MenuPlace kSettings{-1, kSettingsMenu};
 
+void Pause(CKDocument& document, UINT) {
+    PauseRun(document.simulation);
+}
+
+void Reset(CKDocument& document, UINT) {
+    document.simulation.SetBodies(document.simulation.initial);
+    document.RepaintViews();
+}
+
 } // namespace
 
 // The document's commands. A run leaves pause enabled only while it goes on, and start, reset and
@@ -52,10 +61,10 @@ const CommandEntry<CKDocument> CKDocument::kCommands[] = {
      ID_VIEW_EYES_NARROWER, kViewMenu},
     {ID_SETTINGS_START, ID_SETTINGS_START, &CKDocument::OnStart, nullptr, &WhileStopped, ID_SETTINGS_START,
      kSettings},
-    {ID_SETTINGS_PAUSE, ID_SETTINGS_PAUSE, &CKDocument::OnPause, nullptr, &WhileRunning, ID_SETTINGS_PAUSE,
-     kSettings},
-    {ID_SETTINGS_RESET, ID_SETTINGS_RESET, &CKDocument::OnReset, nullptr, &WhileStopped, ID_SETTINGS_RESET,
-     kSettings},
+    {ID_SETTINGS_PAUSE, ID_SETTINGS_PAUSE, &CKDocument::Call<&Pause>, nullptr, &WhileRunning,
+     ID_SETTINGS_PAUSE, kSettings},
+    {ID_SETTINGS_RESET, ID_SETTINGS_RESET, &CKDocument::Call<&Reset>, nullptr, &WhileStopped,
+     ID_SETTINGS_RESET, kSettings},
     {ID_SETTINGS_OBJECTS, ID_SETTINGS_OBJECTS, &CKDocument::OnObjects, nullptr, &WhileStopped,
      ID_SETTINGS_OBJECTS, kSettings},
     {ID_SETTINGS_RANDOM_OBJECTS, ID_SETTINGS_RANDOM_OBJECTS, &CKDocument::OnRandomObjects, nullptr,
@@ -129,15 +138,6 @@ void CKDocument::OnViewFit(UINT) {
 void CKDocument::OnStart(UINT) {
     CMDIFrameWnd* main = AfxGetMainWnd();
     StartRun(simulation, main ? main->MDIGetActive() : nullptr);
-}
-
-void CKDocument::OnPause(UINT) {
-    PauseRun(simulation);
-}
-
-void CKDocument::OnReset(UINT) {
-    simulation.SetBodies(simulation.initial);
-    RepaintViews();
 }
 
 void CKDocument::OnObjects(UINT) {
