@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include <sys/stat.h>
@@ -103,8 +104,10 @@ bool Save(const QString& path, const QByteArray& text) {
 struct Session {
     QString path;
     std::unique_ptr<QLockFile> lock;
-    // Not ERROR_SUCCESS when the file may not be changed: every change is refused with it.
+    // Not ERROR_SUCCESS when the file may not be changed: every change is refused with it, and
+    // `why` says so on the console.
     LONG refusal = ERROR_SUCCESS;
+    const char* why = nullptr;
     FileState state = FileState::Missing;
     RegistryTree tree;
     // The tree's text once a change was made: what the rewrite writes.
@@ -157,6 +160,7 @@ Session Begin() {
     const QString& path = session.path;
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath())) {
         session.refusal = ERROR_ACCESS_DENIED;
+        session.why = "its folder cannot be made";
         return session;
     }
     const QString lockPath = path + QStringLiteral(".lock");
@@ -165,15 +169,20 @@ Session Begin() {
     if (struct stat held{};
         ::lstat(QFile::encodeName(lockPath).constData(), &held) == 0 && !S_ISREG(held.st_mode)) {
         session.refusal = ERROR_LOCK_VIOLATION;
+        session.why = "its lock's place is not a plain file";
         return session;
     }
     auto lock = std::make_unique<QLockFile>(lockPath);
     session.refusal = TakeLock(*lock, QFile::encodeName(lockPath));
-    if (session.refusal != ERROR_SUCCESS)
+    if (session.refusal != ERROR_SUCCESS) {
+        session.why = session.refusal == ERROR_LOCK_VIOLATION ? "its lock is held by another instance"
+                                                              : "its lock cannot be made";
         return session;
+    }
     Loaded loaded = Load(path);
     if (loaded.state == FileState::Unreadable || (loaded.state != FileState::Missing && !MayReplace(path))) {
         session.refusal = ERROR_ACCESS_DENIED;
+        session.why = loaded.state == FileState::Unreadable ? "it cannot be read" : "it is read-only";
         return session;
     }
     session.lock = std::move(lock);
@@ -184,15 +193,12 @@ Session Begin() {
 
 // Says on the console that a change did not reach the file: once a session for each reason, as the
 // same reason drops every later change too.
-void TellDropped(const QString& path, LONG reason) {
+void TellDropped(const QString& path, const char* why) {
     static QMutex mutex;
-    static std::set<LONG> told;
+    static std::set<std::string> told;
     const QMutexLocker locker(&mutex);
-    if (!told.insert(reason).second)
+    if (!told.insert(why).second)
         return;
-    const char* why = reason == ERROR_LOCK_VIOLATION  ? "its lock cannot be taken"
-                      : reason == ERROR_ACCESS_DENIED ? "it cannot be read or replaced"
-                                                      : "it could not be rewritten";
     qWarning("kovi: a settings change is lost: %s: %s",
              OneLine(QFile::encodeName(path).toStdString()).c_str(), why);
 }
@@ -200,7 +206,7 @@ void TellDropped(const QString& path, LONG reason) {
 // Applies the change to the session's tree when the file can take the result.
 LONG Apply(Session& session, const std::function<LONG(RegistryTree& tree, bool& changed)>& change) {
     if (session.refusal != ERROR_SUCCESS) {
-        TellDropped(session.path, session.refusal);
+        TellDropped(session.path, session.why);
         return session.refusal;
     }
     RegistryTree changedTree = session.tree;
@@ -279,7 +285,7 @@ LONG RegistryStore::Batch::Commit() {
         return ERROR_SUCCESS;
     const bool saved = !session->text || Save(session->path, *session->text);
     if (!saved)
-        TellDropped(session->path, ERROR_WRITE_FAULT);
+        TellDropped(session->path, "it could not be written whole");
     if (session->lock) {
         session->lock->unlock();
         othersTurn.setRemainingTime(kLockTurnMs);
