@@ -141,22 +141,25 @@ std::vector<std::string> RunDescription(const std::vector<std::string>& args, co
             std::string("merging: ") + (list.mergeOnContact ? "on" : "off")};
 }
 
-// The one line that tells a run its total energy no longer holds.
-std::string EnergyWarning(std::uint64_t messages, double change) {
+// The one line that tells a run its total energy no longer holds; `exact` when the energy was
+// checked after every message, so that this is the first past the threshold.
+std::string EnergyWarning(std::uint64_t messages, double change, bool exact) {
     char percent[32];
     const auto written =
         std::to_chars(percent, percent + sizeof percent, change * 100, std::chars_format::general, 3);
     return "kovi: the total energy has changed by " + std::string(change > 0 ? "+" : "") +
-           std::string(percent, written.ptr) + " % at timer message " + std::to_string(messages) +
-           " (more than " + NumberText(kEnergyWarningThreshold * 100) +
+           std::string(percent, written.ptr) + (exact ? " % at timer message " : " % by timer message ") +
+           std::to_string(messages) + " (more than " + NumberText(kEnergyWarningThreshold * 100) +
            " %): the unit time is too long for the closest passes; --softening, --merge or a smaller "
            "--unit-time help\n";
 }
 
-// Above this many bodies the energy is checked only every few timer messages, so that its n²/2
-// pairs, on one thread, stay a small part of the run beside the 20 evaluations of n² terms a tick
-// makes on every core.
-constexpr std::uint64_t kPairsCheckedEveryMessage = 1000 * 1000;
+// The energy's sum over the n²/2 pairs runs on one thread and costs about a tenth of a tick on one
+// thread (20 evaluations of n² terms), but as much as a whole tick on fifteen. Up to this many
+// bodies, where an evaluation stays on one thread, it is checked after every timer message; above,
+// after every kCheckPeriod-th, which keeps it below a tenth of the run on any number of threads.
+constexpr UINT kBodiesCheckedEveryMessage = 256;
+constexpr std::uint64_t kCheckPeriod = 16;
 
 // What the run writes and checks while it goes: a report row and a frame before the first tick and
 // after every `every` timer messages, and the energy, which is checked after every message (every
@@ -174,14 +177,13 @@ public:
     void Take(std::uint64_t messages, const CKSimulation& simulation, const BatchViews* views,
               CKProgress* progress) {
         const bool sample = messages % options.every == 0;
-        const std::uint64_t n = simulation.current.count;
-        const std::uint64_t period = std::max<std::uint64_t>(1, n * n / kPairsCheckedEveryMessage);
-        if ((sample && report) || messages % period == 0) {
+        const bool everyMessage = simulation.current.count <= kBodiesCheckedEveryMessage;
+        if ((sample && report) || everyMessage || messages % kCheckPeriod == 0) {
             const CKEnergy energy = ComputeEnergy(simulation.current);
             if (const std::optional<double> drift = check.FirstDrift(energy)) {
                 if (progress)
                     progress->Clear();
-                err << EnergyWarning(messages, *drift) << std::flush;
+                err << EnergyWarning(messages, *drift, everyMessage) << std::flush;
             }
             if (sample && report)
                 WithFile(options.report,
