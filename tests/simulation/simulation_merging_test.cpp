@@ -2,6 +2,7 @@
 // in the tick in place and in a tick computed as a job, and reset brings the bodies and their
 // colours back.
 #include "fake_window.h"
+#include "simulation/settings_commands.h"
 #include "simulation/simulation.h"
 
 #include <gtest/gtest.h>
@@ -120,4 +121,18 @@ TEST(SimulationMerging, WithoutMergingNothingLeaves) {
     simulation.Tick(nullptr, nullptr);
     EXPECT_EQ(simulation.current.count, 4u);
     EXPECT_EQ(simulation.leftColors.count, 5u);
+}
+
+// The physics dialog can be used while a tick is still out (paused with a job being computed): the
+// job comes back with the bodies it took, and the physics set meanwhile stays in force.
+TEST(SimulationMerging, PhysicsSetWhileATickIsOutStaysInForce) {
+    CKSimulation simulation;
+    Prepare(simulation);
+    const auto job = simulation.BeginTick();
+    ApplyPhysics(simulation, {0.5, FALSE});
+    job->Compute();
+    ASSERT_TRUE(simulation.FinishTick(*job, nullptr, nullptr));
+    EXPECT_EQ(simulation.current.softening, 0.5);
+    EXPECT_FALSE(simulation.current.mergeOnContact);
+    EXPECT_EQ(simulation.initial.softening, 0.5);
 }
