@@ -1,10 +1,13 @@
 // The user's guide in a window of the program: the guide's Markdown rendered with its pictures, which
-// its links name relative to it. Links to other places open in the desktop's browser.
+// its links name relative to it. Each heading is named as the guide's links to its sections name it
+// (GitHub's way: "Viewing the stereo pair" is #viewing-the-stereo-pair), so those links scroll there;
+// other links open in the desktop's programs.
 #pragma once
 
 #include <QWidget>
 
 class QTextBrowser;
+class QUrl;
 
 class CKGuideWindow : public QWidget {
     Q_OBJECT
@@ -14,6 +17,8 @@ public:
     CKGuideWindow(const QString& guideFile, QWidget* parent);
 
     QTextBrowser* Browser() const { return browser; }
+    // What clicking the link does.
+    void Follow(const QUrl& link);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -8,12 +8,27 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 namespace {
 
 using namespace res;
+
+// Every anchor name in the document.
+QSet<QString> AnchorNames(const QTextDocument& document) {
+    QSet<QString> names;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            for (const QString& name : fragment.fragment().charFormat().anchorNames())
+                names.insert(name);
+    return names;
+}
 
 class Help : public AppTest {};
 
@@ -76,3 +91,29 @@ TEST_F(Help, TheGuideOpensInOneWindowWithItsPictures) {
 }
 
 } // namespace
+
+// The guide's links to its own sections lead there: each names a heading, and following it scrolls.
+TEST_F(Help, TheGuidesLinksToItsSectionsLeadThere) {
+    Start();
+    Trigger(ID_HELP_GUIDE);
+    CKGuideWindow& guide = *Frame().findChild<CKGuideWindow*>();
+    QFile readme(KOVI_SOURCE_DIR "/README.md");
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QSet<QString> names = AnchorNames(*guide.Browser()->document());
+    int links = 0;
+    for (const QRegularExpressionMatch& link : QRegularExpression(R"(\]\(#([^)]+)\))").globalMatch(text)) {
+        EXPECT_TRUE(names.contains(link.captured(1))) << link.captured(1).toStdString();
+        ++links;
+    }
+    EXPECT_GT(links, 10);
+    EXPECT_TRUE(names.contains("quick-start-debian-12"));
+
+    QScrollBar& scroll = *guide.Browser()->verticalScrollBar();
+    EXPECT_EQ(scroll.value(), 0);
+    guide.Follow(QUrl("#batch-mode"));
+    const int batchMode = scroll.value();
+    guide.Follow(QUrl("#viewing-the-stereo-pair"));
+    EXPECT_GT(scroll.value(), 0);
+    EXPECT_LT(scroll.value(), batchMode);
+}
