@@ -182,59 +182,59 @@ void CKMainFrame::OnLanguage(UINT id) {
 void CKMainFrame::OnUpdateLanguage(CCmdUI& ui) {
     const CKLanguage* language = LanguageOfCommand(ui.id);
     ui.SetCheck(language && language->code == CurrentInterfaceLanguage() ? 1 : 0);
-    void CKMainFrame::OnKeepTrails(UINT) {
-        keepTrails = !keepTrails;
-        SaveKeepTrailsSetting(keepTrails);
-        for (QMdiSubWindow* window : mdiArea->subWindowList())
-            if (auto* child = qobject_cast<CKChildFrame*>(window))
-                if (CKDocument* document = child->GetDocument())
-                    document->simulation.SetKeepTrails(keepTrails);
-    }
+}
 
-    void CKMainFrame::OnUpdateKeepTrails(CCmdUI & ui) {
-        ui.SetCheck(keepTrails ? 1 : 0);
-    }
+void CKMainFrame::OnKeepTrails(UINT) {
+    keepTrails = !keepTrails;
+    SaveKeepTrailsSetting(keepTrails);
+    for (QMdiSubWindow* window : mdiArea->subWindowList())
+        if (auto* child = qobject_cast<CKChildFrame*>(window))
+            if (CKDocument* document = child->GetDocument())
+                document->simulation.SetKeepTrails(keepTrails);
+}
 
-    void CKMainFrame::SavePlacement() const {
-        CKRegistryKey application;
-        CKRegistryKey mainWindow;
-        CKRegistryKey placement;
-        if (application.OpenApplicationKey() &&
-            mainWindow.Create(&application, RegistryNames::mainWindowKey) &&
-            placement.Create(&mainWindow, RegistryNames::placementKey))
-            SaveWindowPlacement(placement, this);
-    }
+void CKMainFrame::OnUpdateKeepTrails(CCmdUI& ui) {
+    ui.SetCheck(keepTrails ? 1 : 0);
+}
 
-    void CKMainFrame::closeEvent(QCloseEvent * event) {
-        // What the window and its documents store as they close reaches the settings file in one
-        // rewrite. The batch keeps the file locked, so it is written before a document asks about its
-        // unsaved changes.
-        RegistryStore::Batch settings;
-        SavePlacement();
-        const auto& open = documents.Documents();
-        if (std::any_of(open.begin(), open.end(),
-                        [](const auto& document) { return document->IsModified(); }))
-            settings.Commit();
-        if (!documents.SaveAllModified()) {
-            event->ignore();
-            return;
-        }
-        const RegistryStore::Batch closing;
-        documents.CloseAllDocuments();
-        QMainWindow::closeEvent(event);
-    }
+void CKMainFrame::SavePlacement() const {
+    CKRegistryKey application;
+    CKRegistryKey mainWindow;
+    CKRegistryKey placement;
+    if (application.OpenApplicationKey() && mainWindow.Create(&application, RegistryNames::mainWindowKey) &&
+        placement.Create(&mainWindow, RegistryNames::placementKey))
+        SaveWindowPlacement(placement, this);
+}
 
-    void CKMainFrame::dragEnterEvent(QDragEnterEvent * event) {
-        if (!LocalFiles(event->mimeData()).empty())
-            event->acceptProposedAction();
+void CKMainFrame::closeEvent(QCloseEvent* event) {
+    // What the window and its documents store as they close reaches the settings file in one
+    // rewrite. The batch keeps the file locked, so it is written before a document asks about its
+    // unsaved changes.
+    RegistryStore::Batch settings;
+    SavePlacement();
+    const auto& open = documents.Documents();
+    if (std::any_of(open.begin(), open.end(), [](const auto& document) { return document->IsModified(); }))
+        settings.Commit();
+    if (!documents.SaveAllModified()) {
+        event->ignore();
+        return;
     }
+    const RegistryStore::Batch closing;
+    documents.CloseAllDocuments();
+    QMainWindow::closeEvent(event);
+}
 
-    void CKMainFrame::dropEvent(QDropEvent * event) {
-        const std::vector<std::string> files = LocalFiles(event->mimeData());
-        if (files.empty())
-            return;
+void CKMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).empty())
         event->acceptProposedAction();
-        activateWindow();
-        for (const std::string& file : files)
-            openFile(file);
-    }
+}
+
+void CKMainFrame::dropEvent(QDropEvent* event) {
+    const std::vector<std::string> files = LocalFiles(event->mimeData());
+    if (files.empty())
+        return;
+    event->acceptProposedAction();
+    activateWindow();
+    for (const std::string& file : files)
+        openFile(file);
+}
