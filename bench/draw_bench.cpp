@@ -33,3 +33,36 @@ void DrawingPass(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(DrawingPass)->ArgsProduct({{10, 100, 1000, 9999}, {512, 2048}});
+
+namespace {
+
+// The repaint of one view with the kept trails full (CKTrailHistory::kMaxPoints points): what a zoom, a pan
+// or a resize costs while trails are kept.
+void RepaintWithKeptTrails(benchmark::State& state) {
+    const auto bodies = UINT(state.range(0));
+    TheRandom().Seed(1);
+    CKSimulation simulation;
+    simulation.SetBodies(CKBodyList(bodies, 1.0, 1.0, 0.1));
+    simulation.leftColors.SetTrail(TRUE);
+    simulation.rightColors.SetTrail(TRUE);
+    simulation.SetKeepTrails(true);
+    simulation.screen.SetViewSize(1920, 1080);
+    COffscreenWindow left(1920, 1080);
+    COffscreenWindow right(1920, 1080);
+    while (simulation.KeptTrails().PointCount() + bodies <= CKTrailHistory::kMaxPoints) {
+        for (UINT i = 0; i < bodies; ++i)
+            simulation.current.bodies[i].position.x += 0.001;
+        simulation.DrawFrame(&left, &right);
+    }
+    for (auto _ : state) {
+        CImageDC dc(left.Image(), &left);
+        simulation.DrawAll(dc, Eye::Left);
+        benchmark::DoNotOptimize(left.Image().Bits());
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) *
+                            std::int64_t(simulation.KeptTrails().PointCount()));
+}
+
+} // namespace
+
+BENCHMARK(RepaintWithKeptTrails)->Arg(3)->Arg(9999)->Unit(benchmark::kMillisecond);

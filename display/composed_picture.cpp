@@ -62,8 +62,9 @@ std::uint32_t HalfWord(bool sideBySide, const CPixelImage& left, const CPixelIma
     int& along = sideBySide ? x : y;
     if (along >= 2 * half)
         return kBlackWord;
-    const CPixelImage& view = along < half ? left : right;
-    along = 2 * (along % half);
+    const bool inLeft = along < half;
+    const CPixelImage& view = inLeft ? left : right;
+    along = 2 * (inLeft ? along : along - half); // no division in the loop
     const std::uint32_t first = WordAt(view, x, y);
     const std::uint32_t second = sideBySide ? WordAt(view, x + 1, y) : WordAt(view, x, y + 1);
     return AverageWords(first, second);
