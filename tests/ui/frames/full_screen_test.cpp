@@ -40,7 +40,8 @@ TEST_F(FullScreen, ThePanesFillTheScreenAndEscBringsThemBack) {
     const RECT view = ActiveDocument().simulation.screen.viewRect;
     EXPECT_EQ(view.right - view.left, frame.Pane(0)->width());
 
-    // The main window's keys reach the commands from the full screen window.
+    // The main window's keys reach the commands from the full screen window, once it is active.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     const CKRealRect world = ActiveDocument().simulation.screen.world;
     QTest::keyClick(frame.Pane(0), Qt::Key_PageDown);
     EXPECT_EQ(ActiveDocument().simulation.screen.world.right - ActiveDocument().simulation.screen.world.left,
