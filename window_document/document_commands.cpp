@@ -21,6 +21,12 @@ constexpr MenuPlace kFileMenu{-1, kDocumentFileMenu};
 constexpr MenuPlace kViewMenu{-1, kDocumentViewMenu};
 constexpr MenuPlace kSettings{-1, kSettingsMenu};
 
+// The parent of the settings dialogs: the main window.
+QWidget* DialogParent() {
+    CMDIFrameWnd* main = AfxGetMainWnd();
+    return main ? main->Window() : nullptr;
+}
+
 void Pause(CKDocument& document, UINT) {
     PauseRun(document.simulation);
 }
@@ -99,11 +105,6 @@ constexpr ViewCommand kViewCommands[] = {
     {ID_VIEW_APPROACH, &CKScreen::Approach},      {ID_VIEW_RECEDE, &CKScreen::Recede},
     {ID_VIEW_EYES_WIDER, &CKScreen::WidenEyes},   {ID_VIEW_EYES_NARROWER, &CKScreen::NarrowEyes},
 };
-
-QWidget* DialogParent() {
-    CMDIFrameWnd* main = AfxGetMainWnd();
-    return main ? main->Window() : nullptr;
-}
 
 } // namespace
 
