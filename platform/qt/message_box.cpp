@@ -86,7 +86,7 @@ int AfxMessageBox(const std::string& text, UINT style) {
 namespace {
 
 // Enough for the event loop, the box's pixels and what the window system asks for while it shows.
-constexpr std::size_t kReserveBytes = std::size_t(32) << 20;
+constexpr std::size_t kReserveBytes = std::size_t(8) << 20;
 
 std::unique_ptr<char[]> TakeReserve() noexcept {
     std::unique_ptr<char[]> reserve(new (std::nothrow) char[kReserveBytes]);
