@@ -166,9 +166,8 @@ constexpr std::uint64_t kCheckPeriod = 16;
 // few with many bodies) and told once when it drifts.
 class Samples {
 public:
-    Samples(const BatchOptions& options_, std::vector<std::string> description,
-            const CKSimulation& simulation, std::ostream& err_)
-        : options(options_), err(err_), check(ComputeEnergy(simulation.current)) {
+    Samples(const BatchOptions& options_, std::vector<std::string> description, std::ostream& err_)
+        : options(options_), err(err_) {
         if (!options.report.empty())
             WithFile(options.report, [&] { report.emplace(options.report, description); });
         if (!options.frames.empty())
@@ -177,17 +176,22 @@ public:
     void Take(std::uint64_t messages, const CKSimulation& simulation, const BatchViews* views,
               CKProgress* progress) {
         const bool sample = messages % options.every == 0;
+        // The energy is computed only for what needs it: a report row, or a check during a run (before
+        // the first tick, the start of the check).
         const bool everyMessage = simulation.current.count <= kBodiesCheckedEveryMessage;
-        if ((sample && report) || everyMessage || messages % kCheckPeriod == 0) {
+        const bool checked = options.ticks > 0 && (everyMessage || messages % kCheckPeriod == 0);
+        if ((sample && report) || checked) {
             const CKEnergy energy = ComputeEnergy(simulation.current);
-            if (const std::optional<double> drift = check.FirstDrift(energy)) {
+            if (!check)
+                check.emplace(energy);
+            if (const std::optional<double> drift = check->FirstDrift(energy)) {
                 if (progress)
                     progress->Clear();
                 err << EnergyWarning(messages, *drift, everyMessage) << std::flush;
             }
             if (sample && report)
                 WithFile(options.report,
-                         [&] { report->Add(messages, simulation.current, energy, check.Change(energy)); });
+                         [&] { report->Add(messages, simulation.current, energy, check->Change(energy)); });
         }
         if (sample && !options.frames.empty()) {
             const std::string path = (std::filesystem::path(options.frames) / FrameName(frames++)).string();
@@ -203,7 +207,7 @@ private:
     const BatchOptions& options;
     std::ostream& err;
     std::optional<CKBatchReport> report;
-    CKEnergyCheck check;
+    std::optional<CKEnergyCheck> check; // from the energy before the first tick
     std::uint64_t frames = 0;
 };
 
@@ -238,7 +242,7 @@ std::string PrepareDocument(CKSimulation& simulation, const BatchOptions& option
 // Delivers the timer messages with the samples along the way, then writes the files of the end.
 void RunAndWrite(CKSimulation& simulation, const BatchOptions& options, std::vector<std::string> description,
                  std::ostream& err) {
-    Samples samples(options, std::move(description), simulation, err);
+    Samples samples(options, std::move(description), err);
     std::unique_ptr<BatchViews> views;
     if (HasViews(options))
         views = std::make_unique<BatchViews>(simulation);
