@@ -5,8 +5,10 @@
 # dialog alone, and dialog-ID-window.png, the main window with the dialog over it), and in English
 # the window after the run (running-english.png) and the objects dialog (dialog-201-english.png).
 # Xvfb runs no window manager, so the windows have no title bars. The pictures of the viewing modes
-# (viewing-parallel.png, viewing-cross.png, viewing-anaglyph.png and the formats of 3-D screens, viewing-half-side-by-side.png,
-# viewing-half-over-under.png, viewing-dubois.png) come from the batch mode, which draws the same pixels.
+# (viewing-parallel.png, viewing-cross.png, viewing-anaglyph.png and the formats of 3-D screens,
+# viewing-half-side-by-side.png, viewing-half-over-under.png, viewing-dubois.png) come from the batch
+# mode, which draws the same pixels; parallel viewing at the eyes' width, which sizes the views from
+# the screen, from the window (viewing-parallel-eyes.png).
 #
 #   scripts/screenshots.sh [BUILD_DIR]
 #
@@ -66,4 +68,8 @@ cp "$work/english-dialog/dialog-201.png" "$out/dialog-201-english.png"
 for mode in parallel cross anaglyph half-side-by-side half-over-under dubois; do
     "$kovi" --batch "$work/orbits.Kvi" --size 320x240 --ticks 150 --stereo "$mode" --png "$out/viewing-$mode.png"
 done
-echo "screenshots.sh: wrote running.png, running-english.png, dialog-201-english.png, viewing-{parallel,cross,anaglyph,half-side-by-side,half-over-under,dubois}.png and dialog-{$(IFS=,; echo "${dialogs[*]}")}{,-window}.png to $out"
+# Parallel viewing at the eyes' width sizes the views from the screen, so it comes from the window.
+printf '[HKEY_CURRENT_USER\\Software\\Tavren\\Kovi\\Viewing]\n"Stereo Mode"="parallel-eyes"\n' >"$KOVI_REGISTRY_FILE"
+window --start --dump-views="$work/eyes" --dump-after=$passes "$work/orbits.Kvi"
+cp "$work/eyes/window-$passes.png" "$out/viewing-parallel-eyes.png"
+echo "screenshots.sh: wrote running.png, running-english.png, dialog-201-english.png, viewing-{parallel,cross,anaglyph,half-side-by-side,half-over-under,dubois,parallel-eyes}.png and dialog-{$(IFS=,; echo "${dialogs[*]}")}{,-window}.png to $out"
