@@ -81,6 +81,35 @@ TEST(AppOptions, ParseTheCommandLine) {
     }
 }
 
+// The interface language of one run: a code of the program's languages, as the usage lists them.
+TEST(AppOptions, LanguageIsACodeOfTheProgramsLanguages) {
+    const struct {
+        std::vector<std::string> args;
+        const char* language; // nullptr: refused
+    } cases[] = {
+        {{}, ""},
+        {{"--language=en"}, "en"},
+        {{"--language=ja", "a.Kvi"}, "ja"},
+        {{"--language=fr"}, nullptr},
+        {{"--language=EN"}, nullptr},
+        {{"--language=en_US"}, nullptr},
+        {{"--language="}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const CKAppParse parse = ParseAppOptions(c.args);
+        if (!c.language) {
+            EXPECT_EQ(parse.error,
+                      "--language takes ja, en: " + c.args[0].substr(std::string("--language=").size()));
+            continue;
+        }
+        EXPECT_EQ(parse.error, "");
+        EXPECT_EQ(parse.options.language, c.language);
+    }
+    EXPECT_NE(AppUsage().find("--language=CODE"), std::string::npos);
+    EXPECT_NE(AppUsage().find("(ja, en, default the one chosen in"), std::string::npos) << AppUsage();
+}
+
 TEST(SystemValues, ComeFromTheDesktop) {
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Base, QColor(1, 2, 3));
