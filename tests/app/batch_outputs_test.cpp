@@ -116,6 +116,24 @@ TEST_F(Batch, SofteningZeroGivesTheSameBytesAsNoOption) {
     EXPECT_NE(Contents("a.png"), Contents("c.png"));
 }
 
+// Random bodies of density 1 crowd within their radii: the first message, which moves nothing,
+// merges them; the energy they take out is in `lost`, so energy_error stays 0 there.
+TEST_F(Batch, MergeTakesTouchingBodiesTogetherAndCountsTheEnergyTakenOut) {
+    ASSERT_EQ(Run("--random 30 --seed 2 --merge --ticks 1 --report m.csv --out m.Kvi"), 0) << errors;
+    std::string header;
+    const auto rows = ReportRows(Contents("m.csv"), header);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][15], 0.0);
+    EXPECT_NE(rows[1][15], 0.0);
+    EXPECT_NEAR(rows[1][4] + rows[1][15], rows[0][4], 1e-12 * std::fabs(rows[0][4]));
+    EXPECT_LT(std::fabs(rows[1][11]), 1e-12);
+    CKSimulation opened;
+    LoadDocumentFile(opened, Path("m.Kvi"));
+    EXPECT_LT(opened.current.count, 30u);
+    EXPECT_TRUE(opened.current.mergeOnContact);
+    EXPECT_EQ(opened.leftColors.count, opened.current.count + 1);
+}
+
 TEST_F(Batch, FitKeepsARandomSystemInView) {
     // In the default world rectangle the bodies have flown out of sight after 100 ticks.
     const std::string run = "--random 30 --seed 7 --ticks 100 --size 512x384 ";
