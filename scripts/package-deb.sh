@@ -50,7 +50,7 @@ for path in /usr/bin/kovi /usr/share/applications/org.kovi.kovi.desktop \
     /usr/share/icons/hicolor/48x48/mimetypes/application-x-kovi-document.png \
     /usr/share/kovi/examples/figure_eight.Kvi /usr/share/doc/kovi/README.md \
     /usr/share/doc/kovi/docs/screenshots/running.png \
-    /usr/share/doc/kovi/copyright /usr/share/doc/kovi/changelog.gz; do
+    /usr/share/doc/kovi/copyright /usr/share/doc/kovi/changelog.gz /usr/share/man/man1/kovi.1.gz; do
     printf '%s\n' "${files[@]}" | grep -qxF "$path" || fail "the package has no $path"
 done
 while read -r path; do
