@@ -16,6 +16,22 @@ void Append(std::string& row, double value) {
     row.append(text, written.ptr);
 }
 
+// A description line as one comment line: control characters (a line end in a file name, say) are
+// written as \xHH, so that the line cannot end early.
+std::string CommentLine(const std::string& line) {
+    std::string comment = "# ";
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            static const char kHex[] = "0123456789abcdef";
+            comment += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        } else {
+            comment += c;
+        }
+    }
+    return comment + "\n";
+}
+
 } // namespace
 
 CKVector3 TotalAngularMomentum(const CKBodyList& list) {
@@ -57,7 +73,7 @@ CKBatchReport::CKBatchReport(const std::string& path, const std::vector<std::str
         throw CFileException(file.ErrorText());
     std::string head;
     for (const std::string& line : description)
-        head += "# " + line + "\n";
+        head += CommentLine(line);
     head += std::string(ReportHeader()) + "\n";
     file.Write(head.data(), head.size());
 }

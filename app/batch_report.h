@@ -28,8 +28,8 @@ const char* ReportHeader();
 
 class CKBatchReport {
 public:
-    // Opens the temporary file and writes the description, a comment line each, and the header;
-    // throws CFileException.
+    // Opens the temporary file and writes the description, a comment line each (control characters
+    // written as \xHH), and the header; throws CFileException.
     CKBatchReport(const std::string& path, const std::vector<std::string>& description);
     void Add(std::uint64_t messages, const CKBodyList& list, const CKEnergy& energy,
              std::optional<double> energyError);

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -80,4 +83,15 @@ TEST(BatchReport, AngularMomentumAndAnEmptyEnergyError) {
     ASSERT_EQ(fields.size(), 16u);
     EXPECT_EQ(fields[11], "");
     EXPECT_EQ(fields[12], "-2");
+}
+
+TEST(BatchReport, DescriptionLinesStayOneCommentLineEach) {
+    const std::string path = ::testing::TempDir() + "kovi-report-description.csv";
+    CKBatchReport report(path, {"command: kovi --batch --report 'a\nb.csv'", "tab\there"});
+    report.Finish();
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::remove(path.c_str());
+    EXPECT_EQ(text, std::string("# command: kovi --batch --report 'a\\x0ab.csv'\n# tab\\x09here\n") +
+                        ReportHeader() + "\n");
 }
