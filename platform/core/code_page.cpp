@@ -1,4 +1,4 @@
-// UTF-8 to code page 932 and back, through iconv.
+// UTF-8 to code page 932, through iconv.
 #include "platform/core/code_page.h"
 
 #include <algorithm>
@@ -11,13 +11,12 @@ bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Converts with iconv, replacing each unconvertible input character; a UTF-8 input character is
-// skipped with its continuation bytes, a CP932 one byte at a time.
-std::string Convert(const char* to, const char* from, std::string_view text, std::string_view replacement,
-                    bool utf8Input) {
+// Converts UTF-8 with iconv, replacing each unconvertible input character, which is skipped with its
+// continuation bytes.
+std::string ConvertUtf8(const char* to, std::string_view text, std::string_view replacement) {
     if (IsAscii(text))
         return std::string(text);
-    iconv_t cd = iconv_open(to, from);
+    iconv_t cd = iconv_open(to, "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::string(text);
     std::string out;
@@ -33,7 +32,7 @@ std::string Convert(const char* to, const char* from, std::string_view text, std
             out.append(replacement);
             ++in;
             --inLeft;
-            while (utf8Input && inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80) {
+            while (inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80) {
                 ++in;
                 --inLeft;
             }
@@ -46,9 +45,5 @@ std::string Convert(const char* to, const char* from, std::string_view text, std
 } // namespace
 
 std::string Utf8ToCp932(std::string_view utf8) {
-    return Convert("CP932", "UTF-8", utf8, "?", true);
-}
-
-std::string Cp932ToUtf8(std::string_view cp932) {
-    return Convert("UTF-8", "CP932", cp932, "\xEF\xBF\xBD", false);
+    return ConvertUtf8("CP932", utf8, "?");
 }

@@ -2,12 +2,12 @@
 // form with its labels, round trips, the load order, an empty stored view rectangle and damage.
 #include "display/screen.h"
 #include "platform/core/archive.h"
-#include "platform/core/code_page.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/file.h"
 #include "platform/core/system.h"
 #include "tests/model/test_text.h"
 #include "tests/support/archive_bytes.h"
+#include "tests/support/cp932_text.h"
 
 #include <gtest/gtest.h>
 

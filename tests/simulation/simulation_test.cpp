@@ -7,6 +7,7 @@
 #include "simulation/simulation_files.h"
 #include "system_colors.h"
 #include "tests/support/archive_bytes.h"
+#include "tests/support/cp932_text.h"
 
 #include <gtest/gtest.h>
 
