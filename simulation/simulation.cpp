@@ -51,6 +51,7 @@ void CKSimulation::Commit(Installation& next) noexcept {
     leftColors.Swap(next.leftColors);
     rightColors.Swap(next.rightColors);
     ++bodiesGeneration;
+    messages = 0;
     for (std::vector<POINT>& dots : goneDots)
         dots.clear();
     installedColors.clear();
@@ -256,6 +257,7 @@ void CKSimulation::Tick(CWnd* left, CWnd* right) {
     current.Tick();
     if (current.mergeOnContact)
         ApplyMerges(MergeTouchingBodies(current));
+    ++messages;
     CountAndDraw(left, right);
 }
 
@@ -287,7 +289,7 @@ std::shared_ptr<CKTickJob> CKSimulation::BeginTick() const {
     return std::make_shared<CKTickJob>(current, bodiesGeneration);
 }
 
-BOOL CKSimulation::FinishTick(CKTickJob& job, CWnd* left, CWnd* right) {
+BOOL CKSimulation::TakeJob(CKTickJob& job) {
     if (job.generation != bodiesGeneration)
         return FALSE;
     if (job.failure)
@@ -299,6 +301,20 @@ BOOL CKSimulation::FinishTick(CKTickJob& job, CWnd* left, CWnd* right) {
     current.softening = softening;
     current.mergeOnContact = merge;
     ApplyMerges(job.merges);
+    ++messages;
+    return TRUE;
+}
+
+BOOL CKSimulation::FinishTick(CKTickJob& job, CWnd* left, CWnd* right) {
+    if (!TakeJob(job))
+        return FALSE;
     CountAndDraw(left, right);
+    return TRUE;
+}
+
+BOOL CKSimulation::FinishStep(CKTickJob& job, CWnd* left, CWnd* right) {
+    if (!TakeJob(job))
+        return FALSE;
+    DrawFrame(left, right);
     return TRUE;
 }

@@ -73,6 +73,11 @@ public:
     // the message is counted and, on every `ticks`-th, drawn. A job that failed rethrows its failure
     // and a job of an earlier generation is dropped (FALSE); either way nothing changes.
     BOOL FinishTick(CKTickJob& job, CWnd* left, CWnd* right);
+    // A single step while paused, once its job is computed: as FinishTick, but drawn whatever the
+    // count, which it leaves alone.
+    BOOL FinishStep(CKTickJob& job, CWnd* left, CWnd* right);
+    // The timer messages whose ticks were completed since the bodies were installed.
+    std::uint64_t Messages() const { return messages; }
     // Changes with every installation of bodies.
     std::uint64_t BodiesGeneration() const { return bodiesGeneration; }
 
@@ -109,6 +114,8 @@ private:
     void Commit(Installation& installation) noexcept;
     // The rest of a timer message after its integrator tick.
     void CountAndDraw(CWnd* left, CWnd* right);
+    // The computed job's bodies in place of the current ones; FALSE for a job of an earlier generation.
+    BOOL TakeJob(CKTickJob& job);
     // Follows the merges of a tick in the colour tables and the fixed display.
     void ApplyMerges(const std::vector<CKMerge>& merges);
 
@@ -121,6 +128,7 @@ private:
                  const CKTimerSettings& readTimer, BYTE centerFlag, std::int32_t fixed);
 
     std::uint64_t bodiesGeneration = 0;
+    std::uint64_t messages = 0;
     // The dots of merged-away bodies, per eye, that the next drawing pass paints over unless they
     // leave trails; a repaint or an installation forgets them.
     std::vector<POINT> goneDots[2];

@@ -22,14 +22,35 @@ void CKThreadedRun::OnTimerMessage(CWnd* left, CWnd* right) {
 void CKThreadedRun::OnComputed(const std::shared_ptr<CKTickJob>& job, CWnd* left, CWnd* right) {
     tickOut = false;
     const bool waiting = std::exchange(messageWaiting, false);
+    const bool step = std::exchange(stepOut, false);
+    if (step && !simulation.timer.IsRunning()) {
+        simulation.FinishStep(*job, left, right);
+        return;
+    }
     if (!simulation.timer.IsRunning()) {
         if (!job->failure && job->generation == simulation.BodiesGeneration())
             kept = job;
         return;
     }
     simulation.FinishTick(*job, left, right);
-    if (waiting)
+    if (waiting || fastestRun)
         Launch();
+}
+
+bool CKThreadedRun::Step(CWnd* left, CWnd* right) {
+    if (tickOut || simulation.timer.IsRunning())
+        return false;
+    if (const std::shared_ptr<CKTickJob> job = std::exchange(kept, nullptr))
+        if (simulation.FinishStep(*job, left, right))
+            return true;
+    stepOut = true;
+    try {
+        Launch();
+    } catch (...) {
+        stepOut = false;
+        throw;
+    }
+    return true;
 }
 
 void CKThreadedRun::Launch() {

@@ -11,6 +11,11 @@
 // message after the next start; one that comes back after the bodies were replaced is dropped. So
 // the run goes through the states of a run ticked in place, tick for tick, and draws completed ticks
 // only, in their order.
+//
+// A fastest run launches the next tick as soon as one is back, as though a message were always
+// waiting: the ticks follow one another as fast as the integrator returns them, with every `ticks`-th
+// drawn as in a timed run. A step, while paused, is one timer message whose tick is drawn when it is
+// back, whatever the count.
 #pragma once
 
 #include "simulation/tick_job.h"
@@ -35,6 +40,12 @@ public:
     void OnComputed(const std::shared_ptr<CKTickJob>& job, CWnd* left, CWnd* right);
     // A tick is out: launched and not yet back.
     bool TickOut() const { return tickOut; }
+    // One timer message while the run is paused, drawn into the views given when its tick is back
+    // (at once for a tick kept from before the pause). FALSE, doing nothing, while the run goes on or
+    // a tick is out. std::bad_alloc as OnTimerMessage.
+    bool Step(CWnd* left, CWnd* right);
+    void SetFastest(bool fastest) { fastestRun = fastest; }
+    bool Fastest() const { return fastestRun; }
 
 private:
     void Launch();
@@ -44,4 +55,6 @@ private:
     std::shared_ptr<CKTickJob> kept; // computed after a pause, for the next message
     bool tickOut = false;
     bool messageWaiting = false;
+    bool stepOut = false; // the tick out is a step's
+    bool fastestRun = false;
 };
