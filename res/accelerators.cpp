@@ -30,6 +30,8 @@ constexpr Accelerator kMainFrameKeys[] = {
     {kPlain, VK_F11, ID_VIEW_FULL_SCREEN},
     {kCtrl, VK_RIGHT, ID_VIEW_EYES_WIDER},
     {kCtrl, VK_LEFT, ID_VIEW_EYES_NARROWER},
+    {kPlain, VK_F5, ID_SETTINGS_START_PAUSE},
+    {kPlain, VK_F10, ID_SETTINGS_STEP},
 };
 
 constexpr AcceleratorTable kTables[] = {

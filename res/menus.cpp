@@ -131,6 +131,9 @@ constexpr MenuItem kDocumentSettingsItems[] = {
     Item(ID_SETTINGS_COLORS, Translatable("Menu", "色(&C)...")),
     Item(ID_SETTINGS_DRAW_MODE, Translatable("Menu", "描画ﾓｰﾄﾞ(&D)...")),
     Item(ID_SETTINGS_PHYSICS, Translatable("Menu", "物理(&Y)...")),
+    Item(ID_SETTINGS_START_PAUSE, Translatable("Menu", "開始/中断(&G)\tF5")),
+    Item(ID_SETTINGS_STEP, Translatable("Menu", "1ｽﾃｯﾌﾟ進める(&N)\tF10")),
+    Item(ID_SETTINGS_FASTEST, Translatable("Menu", "最高速で実行(&F)")),
 };
 
 constexpr MenuItem kDocumentWindowItems[] = {

@@ -75,7 +75,9 @@ enum VirtualKey : WORD {
     VK_UP = 0x26,
     VK_RIGHT = 0x27,
     VK_DOWN = 0x28,
+    VK_F5 = 0x74,
     VK_F6 = 0x75,
+    VK_F10 = 0x79,
     VK_F11 = 0x7A,
 };
 

@@ -546,6 +546,18 @@
         <source>軌跡を保つ(&amp;K)</source>
         <translation>&amp;Keep Trails</translation>
     </message>
+    <message>
+        <source>開始/中断(&amp;G)	F5</source>
+        <translation>Start/Pa&amp;use	F5</translation>
+    </message>
+    <message>
+        <source>1ｽﾃｯﾌﾟ進める(&amp;N)	F10</source>
+        <translation>&amp;Next Step	F10</translation>
+    </message>
+    <message>
+        <source>最高速で実行(&amp;F)</source>
+        <translation>&amp;Fastest Run</translation>
+    </message>
 </context>
 <context>
     <name>String</name>
@@ -892,6 +904,24 @@ Distance from the centre of mass %10</translation>
 軌跡を保つ</source>
         <translation>View: keep the trails through a zoom, a shift, a fit and a resize
 Keep Trails</translation>
+    </message>
+    <message>
+        <source>中断中なら開始し、実行中なら中断する
+開始/中断</source>
+        <translation>Start the run when paused, pause it when running
+Start/Pause</translation>
+    </message>
+    <message>
+        <source>中断中にﾀｲﾏｰ ﾒｯｾｰｼﾞ1回分だけ進めて描画する
+1ｽﾃｯﾌﾟ</source>
+        <translation>While paused, advance by one timer message and draw it
+Next Step</translation>
+    </message>
+    <message>
+        <source>ﾀｲﾏｰの間隔を待たずに、計算が終わるたびに次の計算をする
+最高速で実行</source>
+        <translation>Start each tick as soon as the last one is computed, without waiting for the timer
+Fastest Run</translation>
     </message>
 </context>
 </TS>

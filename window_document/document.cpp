@@ -78,6 +78,17 @@ void CKDocument::OnTimerTick() {
     }
 }
 
+void CKDocument::StepRun() {
+    const auto pair = TickedViews(ViewWindows());
+    if (!pair)
+        return;
+    try {
+        run.Step(pair->left, pair->right);
+    } catch (const std::bad_alloc&) {
+        StopForLackOfMemory();
+    }
+}
+
 void CKDocument::OnTickComputed(const std::shared_ptr<CKTickJob>& job) {
     const auto pair = TickedViews(ViewWindows()).value_or(CKViewPair{nullptr, nullptr});
     try {

@@ -43,6 +43,12 @@ public:
     // One timer message of the run: its integration starts on the integration thread unless a tick
     // is out already. When memory runs out the run stops with a message.
     void OnTimerTick();
+    // One timer message while the run is paused, drawn when its tick is back (threaded_run.h); nothing
+    // while the run goes on or a tick is still out. When memory runs out the message shows.
+    void StepRun();
+    // Ticks back to back instead of one per timer message (threaded_run.h).
+    void SetFastestRun(bool fastest) { run.SetFastest(fastest); }
+    bool FastestRun() const { return run.Fastest(); }
     // Memory ran out elsewhere in the program: every document's run stops, and the message shows
     // once. The documents stay open and can be saved.
     static void StopEveryRunForLackOfMemory();

@@ -31,6 +31,20 @@ void Pause(CKDocument& document, UINT) {
     PauseRun(document.simulation);
 }
 
+// Start while paused, pause while running, from one key.
+void StartOrPause(CKDocument& document, UINT) {
+    if (document.simulation.timer.IsRunning()) {
+        PauseRun(document.simulation);
+        return;
+    }
+    CMDIFrameWnd* main = AfxGetMainWnd();
+    StartRun(document.simulation, main ? main->MDIGetActive() : nullptr);
+}
+
+void Step(CKDocument& document, UINT) {
+    document.StepRun();
+}
+
 void Reset(CKDocument& document, UINT) {
     document.simulation.SetBodies(document.simulation.initial);
     document.RepaintViews();
@@ -85,6 +99,10 @@ const CommandEntry<CKDocument> CKDocument::kCommands[] = {
      ID_SETTINGS_DRAW_MODE, kSettings},
     {ID_SETTINGS_PHYSICS, ID_SETTINGS_PHYSICS, &CKDocument::OnPhysics, nullptr, &WhileStopped,
      ID_SETTINGS_PHYSICS, kSettings},
+    {ID_SETTINGS_START_PAUSE, ID_SETTINGS_START_PAUSE, &CKDocument::Call<&StartOrPause>, nullptr, nullptr,
+     ID_SETTINGS_START_PAUSE, kSettings},
+    {ID_SETTINGS_STEP, ID_SETTINGS_STEP, &CKDocument::Call<&Step>, nullptr, &WhileStopped, ID_SETTINGS_STEP,
+     kSettings},
 };
 
 std::span<const CommandEntry<CKDocument>> CKDocument::CommandTable() {

@@ -14,7 +14,9 @@
 //             goes on
 //   exit      from the exit command to the end of the child process, in ms
 //
-// Usage: window_response [--bodies N] [--threads T] [--rounds R] [--seconds S]
+// With --fastest 1 the run is a fastest run (設定 → 最高速で実行).
+//
+// Usage: window_response [--bodies N] [--threads T] [--rounds R] [--seconds S] [--fastest 0|1]
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "ui/app/app_run.h"
@@ -233,7 +235,7 @@ int Child(int argc, char** argv, const std::string& document, int rounds, int se
     return EndWindowProgram(RunWindowProgram(application, {"--start", document}));
 }
 
-int Parent(int bodies, int threads, int rounds, int seconds, const char* self) {
+int Parent(int bodies, int threads, int rounds, int seconds, bool fastest, const char* self) {
     QTemporaryDir dir;
     const QString document = dir.filePath("bodies.Kvi");
     QProcess batch;
@@ -249,6 +251,8 @@ int Parent(int bodies, int threads, int rounds, int seconds, const char* self) {
     registry.write(QString("[HKEY_CURRENT_USER\\Software\\Tavren\\Kovi\\Integration]\n\"Threads\"=dword:%1\n")
                        .arg(threads, 8, 16, QChar('0'))
                        .toUtf8());
+    if (fastest)
+        registry.write("[HKEY_CURRENT_USER\\Software\\Tavren\\Kovi\\Run]\n\"Fastest\"=dword:00000001\n");
     registry.close();
     QDir(dir.path()).mkdir("runtime");
     QFile::setPermissions(dir.filePath("runtime"),
@@ -264,7 +268,7 @@ int Parent(int bodies, int threads, int rounds, int seconds, const char* self) {
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(self, {"--child", document, QString::number(rounds), QString::number(seconds)});
-    std::printf("%d bodies, %d integration threads\n", bodies, threads);
+    std::printf("%d bodies, %d integration threads%s\n", bodies, threads, fastest ? ", fastest run" : "");
     std::vector<double> menus, pauses;
     long long exitCommand = 0;
     while (child.state() != QProcess::NotRunning || child.canReadLine()) {
@@ -303,6 +307,7 @@ int main(int argc, char** argv) {
     if (args.size() == 4 && args[0] == "--child")
         return Child(argc, argv, args[1], std::stoi(args[2]), std::stoi(args[3]));
     int bodies = 9999, threads = 2, rounds = 10, seconds = 15;
+    bool fastest = false;
     for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
         const int value = std::atoi(args[i + 1].c_str());
         if (args[i] == "--bodies")
@@ -313,7 +318,9 @@ int main(int argc, char** argv) {
             rounds = value;
         else if (args[i] == "--seconds")
             seconds = value;
+        else if (args[i] == "--fastest")
+            fastest = value != 0;
     }
     QCoreApplication application(argc, argv);
-    return Parent(bodies, threads, rounds, seconds, argv[0]);
+    return Parent(bodies, threads, rounds, seconds, fastest, argv[0]);
 }

@@ -43,8 +43,12 @@ std::string KeyName(const Accelerator& a) {
         return name + "Right";
     case VK_DOWN:
         return name + "Down";
+    case VK_F5:
+        return name + "F5";
     case VK_F6:
         return name + "F6";
+    case VK_F10:
+        return name + "F10";
     case VK_F11:
         return name + "F11";
     default:
@@ -80,11 +84,14 @@ TEST(Accelerators, TableHoldsExactlyTheseKeys) {
         {"Right", 32778},
         {"Up", 32777},
         {"Ctrl+Up", 32780},
-        // The keys beyond the original program's: fit, full screen, eyes wider and narrower.
+        // The keys beyond the original program's: fit, full screen, eyes wider and narrower,
         {"Ctrl+F", 32799},
         {"F11", 32800},
         {"Ctrl+Right", 32801},
         {"Ctrl+Left", 32802},
+        // Start or pause, and a step.
+        {"F5", 32813},
+        {"F10", 32814},
     };
     EXPECT_EQ(TableEntries(), expected);
 }
@@ -92,7 +99,7 @@ TEST(Accelerators, TableHoldsExactlyTheseKeys) {
 TEST(Accelerators, EveryEntryIsAVirtualKeyUsedOnce) {
     const AcceleratorTable* table = FindAcceleratorTable(IDR_MAINFRAME);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->entries.size(), 17u);
+    EXPECT_EQ(table->entries.size(), 19u);
     std::set<std::pair<BYTE, WORD>> keys;
     for (const Accelerator& a : table->entries) {
         SCOPED_TRACE(KeyName(a));

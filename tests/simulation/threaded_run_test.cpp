@@ -139,6 +139,77 @@ TEST(ThreadedRun, AFailedTickStopsNothingByItselfAndIsReportedWhileRunning) {
     EXPECT_EQ(h.launched.size(), 3u);
 }
 
+// A step while paused is one message: one tick, drawn whatever the count, and nothing more until
+// the next step; it is refused while running or while a tick is out. A tick kept from before the
+// pause is the step's, at once.
+TEST(ThreadedRun, AStepWhilePausedIsExactlyOneMessageAndItsDrawingPass) {
+    HeldRun h;
+    h.simulation.timer.ticks = 5; // a run would draw only every fifth message
+    EXPECT_FALSE(h.run.Step(&h.left, &h.right)) << "refused while running";
+    PauseRun(h.simulation);
+    ASSERT_TRUE(h.run.Step(&h.left, &h.right));
+    EXPECT_FALSE(h.run.Step(&h.left, &h.right)) << "refused while its tick is out";
+    ASSERT_EQ(h.launched.size(), 1u);
+    h.Return();
+    EXPECT_EQ(Ticks(h.simulation), 1.0);
+    EXPECT_EQ(h.simulation.Messages(), 1u);
+    EXPECT_EQ(h.left.contexts, 1);
+    EXPECT_EQ(h.right.contexts, 1);
+    EXPECT_EQ(h.launched.size(), 1u) << "a step launches no further tick";
+
+    // A tick that came back after a pause is used by the step, without a second launch.
+    StartRun(h.simulation, &h.frame);
+    h.Message();
+    PauseRun(h.simulation);
+    h.Return();
+    EXPECT_EQ(Ticks(h.simulation), 1.0);
+    ASSERT_TRUE(h.run.Step(&h.left, &h.right));
+    EXPECT_EQ(h.launched.size(), 2u);
+    EXPECT_EQ(Ticks(h.simulation), 2.0);
+    EXPECT_EQ(h.left.contexts, 2);
+
+    // A step's tick that comes back after a start is the run's: counted, not drawn out of turn.
+    ASSERT_TRUE(h.run.Step(&h.left, &h.right));
+    StartRun(h.simulation, &h.frame);
+    h.Return();
+    EXPECT_EQ(Ticks(h.simulation), 3.0);
+    EXPECT_EQ(h.left.contexts, 2);
+}
+
+// A fastest run launches the next tick as each one comes back, with no further message; the bodies
+// are those of as many messages ticked in place, and every `ticks`-th is drawn as in a timed run.
+TEST(ThreadedRun, AFastestRunTicksBackToBackAsTheSameMessagesWould) {
+    HeldRun h;
+    h.simulation.timer.ticks = 4;
+    h.run.SetFastest(true);
+    h.Message();
+    for (int k = 0; k < 12; ++k) {
+        ASSERT_TRUE(h.run.TickOut());
+        h.Return();
+    }
+    EXPECT_EQ(h.simulation.Messages(), 12u);
+    EXPECT_EQ(h.left.contexts, 3);
+    PauseRun(h.simulation);
+    h.Return(); // the tick out at the pause is kept, not applied
+    EXPECT_EQ(h.simulation.Messages(), 12u);
+    EXPECT_FALSE(h.run.TickOut());
+
+    CKSimulation inPlace;
+    inPlace.SetBodies(MovingBodies(3));
+    for (int k = 0; k < 12; ++k)
+        inPlace.current.Tick();
+    EXPECT_EQ(Stored(h.simulation.current), Stored(inPlace.current));
+
+    // Off again, a returned tick waits for the next message.
+    h.run.SetFastest(false);
+    StartRun(h.simulation, &h.frame);
+    h.Message(); // takes the kept tick
+    h.Message();
+    h.Return();
+    EXPECT_FALSE(h.run.TickOut());
+    EXPECT_EQ(h.simulation.Messages(), 14u);
+}
+
 TEST(ThreadedRun, OnTheIntegrationThreadTheRunGoesThroughTheStatesOfARunTickedInPlace) {
     constexpr UINT kBodies = 6;
     constexpr double kTicksWanted = 40;

@@ -12,8 +12,10 @@
 #include "ui/frames/status_bar.h"
 #include "ui/frames/tool_bar.h"
 #include "ui/frames/window_arrangement.h"
+#include "ui/settings/flag_setting.h"
 #include "ui/settings/keep_trails_setting.h"
 #include "ui/settings/recent_file_list.h"
+#include "ui/settings/registry_names.h"
 #include "ui/settings/resource_text.h"
 #include "ui/settings/stereo_mode_setting.h"
 #include "window_document/document.h"
@@ -59,6 +61,7 @@ BOOL CKMainFrame::LoadFrame(UINT resourceId) {
         return FALSE;
     stereoMode = StereoModeSetting();
     keepTrails = KeepTrailsSetting();
+    fastestRun = FlagSetting(RegistryNames::runKey, RegistryNames::fastestValue);
     actions = std::make_unique<CKCommandActions>(*this, [this](UINT id) { OnCommand(id); });
     mainMenu = BuildMenu(*main, *actions, this);
     documentMenu = BuildMenu(*document, *actions, this);
@@ -96,6 +99,7 @@ BOOL CKMainFrame::CreateChildFrame(CKDocument& document) {
     auto* frame = new CKChildFrame(document);
     frame->SetStereoMode(stereoMode);
     document.simulation.SetKeepTrails(keepTrails);
+    document.SetFastestRun(fastestRun);
     mdiArea->addSubWindow(frame);
     connect(frame, &QWidget::windowTitleChanged, this, [this] { UpdateTitle(); });
     frame->showMaximized();

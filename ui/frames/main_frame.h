@@ -111,6 +111,11 @@ private:
     // Trails kept through the view commands and the mouse in every document (keep_trails_setting.h).
     void OnKeepTrails(UINT id);
     void OnUpdateKeepTrails(CCmdUI& ui);
+    // Every document's run ticks back to back (threaded_run.h); kept as "Run"\"Fastest".
+    void OnFastest(UINT id);
+    void OnUpdateFastest(CCmdUI& ui);
+    // The documents of the child frames.
+    std::vector<CKDocument*> OpenDocuments() const;
 
     static const CommandEntry<CKMainFrame> kCommands[];
 
@@ -128,4 +133,5 @@ private:
     CKStatusBar* statusBar = nullptr;
     StereoMode stereoMode = StereoMode::Parallel;
     bool keepTrails = false;
+    bool fastestRun = false;
 };

@@ -13,6 +13,7 @@
 #include "ui/frames/child_frame.h"
 #include "ui/frames/status_bar.h"
 #include "ui/frames/window_arrangement.h"
+#include "ui/settings/flag_setting.h"
 #include "ui/settings/interface_language.h"
 #include "ui/settings/keep_trails_setting.h"
 #include "ui/settings/language_setting.h"
@@ -79,6 +80,8 @@ const CommandEntry<CKMainFrame> CKMainFrame::kCommands[] = {
      nullptr, ID_VIEW_LANGUAGE_FIRST, kViewMenus},
     {ID_VIEW_KEEP_TRAILS, ID_VIEW_KEEP_TRAILS, &CKMainFrame::OnKeepTrails, &CKMainFrame::OnUpdateKeepTrails,
      nullptr, ID_VIEW_KEEP_TRAILS, MenuPlace{-1, kDocumentViewMenu}},
+    {ID_SETTINGS_FASTEST, ID_SETTINGS_FASTEST, &CKMainFrame::OnFastest, &CKMainFrame::OnUpdateFastest,
+     nullptr, ID_SETTINGS_FASTEST, MenuPlace{-1, kSettingsMenu}},
 };
 
 std::span<const CommandEntry<CKMainFrame>> CKMainFrame::CommandTable() {
@@ -195,6 +198,26 @@ void CKMainFrame::OnKeepTrails(UINT) {
 
 void CKMainFrame::OnUpdateKeepTrails(CCmdUI& ui) {
     ui.SetCheck(keepTrails ? 1 : 0);
+}
+
+void CKMainFrame::OnFastest(UINT) {
+    fastestRun = !fastestRun;
+    SaveFlagSetting(RegistryNames::runKey, RegistryNames::fastestValue, fastestRun);
+    for (CKDocument* document : OpenDocuments())
+        document->SetFastestRun(fastestRun);
+}
+
+void CKMainFrame::OnUpdateFastest(CCmdUI& ui) {
+    ui.SetCheck(fastestRun ? 1 : 0);
+}
+
+std::vector<CKDocument*> CKMainFrame::OpenDocuments() const {
+    std::vector<CKDocument*> open;
+    for (QMdiSubWindow* window : mdiArea->subWindowList())
+        if (auto* child = qobject_cast<CKChildFrame*>(window))
+            if (CKDocument* document = child->GetDocument())
+                open.push_back(document);
+    return open;
 }
 
 void CKMainFrame::SavePlacement() const {

@@ -36,6 +36,10 @@ inline constexpr const char* stereoModeValue = "Stereo Mode"; // string: paralle
 inline constexpr const char* languageValue = "Language";      // string: ja, en
 inline constexpr const char* keepTrailsValue = "Keep Trails"; // dword: 1 keeps the trails
 
+// "Run": how the document windows run.
+inline constexpr const char* runKey = "Run";
+inline constexpr const char* fastestValue = "Fastest"; // dword: 1 ticks back to back
+
 // "Sounds": set by the user only; read through the framework's profile functions.
 inline constexpr const char* soundsSection = "Sounds";
 inline constexpr const char* editErrorSound = "Edit Error"; // string: a sound file or sound name

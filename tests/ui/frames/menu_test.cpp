@@ -128,6 +128,8 @@ TEST_F(Menus, KeysAreThoseOfTheAcceleratorTable) {
         {"F11", ID_VIEW_FULL_SCREEN},
         {"Ctrl+Right", ID_VIEW_EYES_WIDER},
         {"Ctrl+Left", ID_VIEW_EYES_NARROWER},
+        {"F5", ID_SETTINGS_START_PAUSE},
+        {"F10", ID_SETTINGS_STEP},
     };
     Start();
     std::size_t withKeys = 0;
