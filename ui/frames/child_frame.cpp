@@ -60,7 +60,10 @@ CKChildFrame::CKChildFrame(CKDocument& document) {
     OnUpdateFrameTitle();
 }
 
-CKChildFrame::~CKChildFrame() = default;
+CKChildFrame::~CKChildFrame() {
+    // The full screen window has no parent: it goes with the frame, and the panes in it.
+    delete fullScreen.data();
+}
 
 CKDocument* CKChildFrame::GetDocument() const {
     return panes[0] ? panes[0]->GetDocument() : nullptr;

@@ -5,13 +5,19 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-CKFullScreenWindow::CKFullScreenWindow(QWidget& frame, QWidget& panes, const QList<QAction*>& actions,
-                                       std::function<void()> onLeave)
-    : QWidget(&frame, Qt::Window), leave(std::move(onLeave)) {
+CKFullScreenWindow::CKFullScreenWindow(CFrameWnd& documentFrame, QWidget& panes,
+                                       const QList<QAction*>& actions, std::function<void()> onLeave)
+    : frame(documentFrame), leave(std::move(onLeave)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(&panes);
     addActions(actions);
+}
+
+void CKFullScreenWindow::ActivateFrame() {
+    frame.ActivateFrame();
+    raise();
+    activateWindow();
 }
 
 void CKFullScreenWindow::keyPressEvent(QKeyEvent* event) {
