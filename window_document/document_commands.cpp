@@ -198,7 +198,7 @@ void CKDocument::OnColors(UINT) {
     if (n == 0 || !colors)
         return;
     CKColorSettings settings = ColorsOf(simulation);
-    if (!colors(DialogParent(), settings.bodies, settings.background, settings.centre))
+    if (!colors(DialogParent(), settings))
         return;
     ApplyColors(simulation, settings);
     RepaintViews();
@@ -220,6 +220,6 @@ void CKDocument::OnPhysics(UINT) {
     if (!physics)
         return;
     CKPhysicsSettings settings = PhysicsOf(simulation);
-    if (physics(DialogParent(), settings.softening, settings.merge))
+    if (physics(DialogParent(), settings))
         ApplyPhysics(simulation, settings);
 }

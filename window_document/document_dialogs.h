@@ -8,13 +8,14 @@
 #include "platform/core/types.h"
 
 #include <functional>
-#include <vector>
 
 class CKBodyList;
 class CKScreen;
 class CKTimerSettings;
 class QWidget;
+struct CKColorSettings;
 struct CKDrawMode;
+struct CKPhysicsSettings;
 
 struct CKDocumentDialogs {
     // Dialog 201: the bodies (a copy of the current ones), constant G and unit time.
@@ -26,13 +27,11 @@ struct CKDocumentDialogs {
     // Dialog 203: edits a copy of the timer settings and writes interval and ticks back.
     std::function<BOOL(QWidget* parent, CKTimerSettings& timer)> timer;
     // Dialog 204: one colour per body, the background and the centre-of-mass colour.
-    std::function<BOOL(QWidget* parent, std::vector<COLORREF>& bodyColors, COLORREF& background,
-                       COLORREF& centreColor)>
-        colors;
+    std::function<BOOL(QWidget* parent, CKColorSettings& colors)> colors;
     // Dialog 205: trails, centre-of-mass marker and fixed display for bodyCount bodies.
     std::function<BOOL(QWidget* parent, UINT bodyCount, CKDrawMode& mode)> drawMode;
     // Dialog 207: the softening length and merging on contact.
-    std::function<BOOL(QWidget* parent, double& softening, BOOL& merge)> physics;
+    std::function<BOOL(QWidget* parent, CKPhysicsSettings& physics)> physics;
 };
 
 // The dialogs in use, shared by all documents.

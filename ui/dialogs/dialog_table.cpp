@@ -6,6 +6,7 @@
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "simulation/draw_mode.h"
+#include "simulation/settings_commands.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/colors_dialog.h"
 #include "ui/dialogs/draw_mode_dialog.h"
@@ -54,9 +55,8 @@ void InstallTimer(CKDialogHooks& hooks) {
 }
 
 void InstallColors(CKDialogHooks& hooks) {
-    hooks.document.colors = [](QWidget* parent, std::vector<COLORREF>& bodyColors, COLORREF& background,
-                               COLORREF& centreColor) {
-        CKColorsDialog dialog(bodyColors, background, centreColor, parent);
+    hooks.document.colors = [](QWidget* parent, CKColorSettings& colors) {
+        CKColorsDialog dialog(colors.bodies, colors.background, colors.centre, parent);
         return EndedWithOK(dialog);
     };
 }
@@ -76,8 +76,8 @@ void InstallRandomObjects(CKDialogHooks& hooks) {
 }
 
 void InstallPhysics(CKDialogHooks& hooks) {
-    hooks.document.physics = [](QWidget* parent, double& softening, BOOL& merge) {
-        CKPhysicsDialog dialog(softening, merge, parent);
+    hooks.document.physics = [](QWidget* parent, CKPhysicsSettings& physics) {
+        CKPhysicsDialog dialog(physics.softening, physics.merge, parent);
         return EndedWithOK(dialog);
     };
 }

@@ -8,6 +8,7 @@
 #include "model/random.h"
 #include "res/resource_ids.h"
 #include "simulation/draw_mode.h"
+#include "simulation/settings_commands.h"
 #include "tests/support/archive_bytes.h"
 #include "tests/support/named_cases.h"
 #include "window_document/document_dialogs.h"
@@ -174,11 +175,10 @@ const SettingsDialog kSettingsDialogs[] = {
      }},
     {"colours", ID_SETTINGS_COLORS,
      [](CKDocumentDialogs& d, BOOL answer) {
-         d.colors = [answer](QWidget*, std::vector<COLORREF>& colors, COLORREF& background,
-                             COLORREF& centre) {
-             colors[1] = kNewBody;
-             background = kNewBackground;
-             centre = kNewCentre;
+         d.colors = [answer](QWidget*, CKColorSettings& colors) {
+             colors.bodies[1] = kNewBody;
+             colors.background = kNewBackground;
+             colors.centre = kNewCentre;
              return answer;
          };
      },
@@ -210,11 +210,11 @@ const SettingsDialog kSettingsDialogs[] = {
     // In place, in the current and the initial bodies: the bodies and the clock stay as they are.
     {"physics", ID_SETTINGS_PHYSICS,
      [](CKDocumentDialogs& d, BOOL answer) {
-         d.physics = [answer](QWidget*, double& softening, BOOL& merge) {
-             EXPECT_EQ(softening, 0.0);
-             EXPECT_EQ(merge, FALSE);
-             softening = 0.5;
-             merge = TRUE;
+         d.physics = [answer](QWidget*, CKPhysicsSettings& physics) {
+             EXPECT_EQ(physics.softening, 0.0);
+             EXPECT_EQ(physics.merge, FALSE);
+             physics.softening = 0.5;
+             physics.merge = TRUE;
              return answer;
          };
      },
@@ -277,12 +277,11 @@ TEST_F(DocumentCommands, TheColourDialogGetsTheDocumentsColoursAndGivesThemBack)
     std::vector<COLORREF> shownColors;
     COLORREF shownBackground = 0;
     COLORREF shownCentre = 0;
-    DocumentDialogs().colors = [&](QWidget* parent, std::vector<COLORREF>& colors, COLORREF& back,
-                                   COLORREF& centreColor) {
+    DocumentDialogs().colors = [&](QWidget* parent, CKColorSettings& colors) {
         EXPECT_EQ(parent, &Frame());
-        shownColors = colors;
-        shownBackground = back;
-        shownCentre = centreColor;
+        shownColors = colors.bodies;
+        shownBackground = colors.background;
+        shownCentre = colors.centre;
         return TRUE;
     };
     Trigger(ID_SETTINGS_COLORS);

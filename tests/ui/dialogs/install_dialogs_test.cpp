@@ -7,6 +7,7 @@
 #include "platform/qt/message_box.h"
 #include "res/resource_ids.h"
 #include "simulation/draw_mode.h"
+#include "simulation/settings_commands.h"
 #include "simulation/timer_settings.h"
 #include "tests/platform/qt/support/recorders.h"
 #include "tests/platform/qt/support/registry_sandbox.h"
@@ -139,14 +140,11 @@ TEST_F(InstalledDialogs, ScreenAndTimerWriteBackOnOkOnly) {
 }
 
 TEST_F(InstalledDialogs, ColorsAndDrawModeWriteBackOnOkOnly) {
-    std::vector<COLORREF> colors{RGB(1, 1, 1), RGB(2, 2, 2)};
-    COLORREF background = RGB(3, 3, 3);
-    COLORREF centre = RGB(4, 4, 4);
-    EXPECT_TRUE(Run([&] { return hooks.colors(&parent, colors, background, centre); },
-                    [](DialogDriver& ui) { ui.Click(IDOK); }));
+    CKColorSettings colors{{RGB(1, 1, 1), RGB(2, 2, 2)}, RGB(3, 3, 3), RGB(4, 4, 4)};
+    EXPECT_TRUE(Run([&] { return hooks.colors(&parent, colors); }, [](DialogDriver& ui) { ui.Click(IDOK); }));
     EXPECT_EQ(openedTemplate, IDD_COLORS);
-    EXPECT_EQ(colors, (std::vector<COLORREF>{RGB(1, 1, 1), RGB(2, 2, 2)}));
-    EXPECT_FALSE(Run([&] { return hooks.colors(&parent, colors, background, centre); }, Cancel));
+    EXPECT_EQ(colors.bodies, (std::vector<COLORREF>{RGB(1, 1, 1), RGB(2, 2, 2)}));
+    EXPECT_FALSE(Run([&] { return hooks.colors(&parent, colors); }, Cancel));
 
     CKDrawMode mode;
     mode.fixedIndex = FixCenterOfMass;
