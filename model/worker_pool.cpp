@@ -1,11 +1,11 @@
 // CKWorkerPool: the workers' loop, and handing a job to them.
 //
-// Run writes the job's fields, resets `finished` and publishes the job by storing its chunk count
-// in `unclaimed` (release), then raises `generation` to wake the workers. A thread claims a chunk by
-// taking `unclaimed` down (acquire) from a positive value, and only then reads the job's fields;
-// since the job cannot be finished while a claimed chunk runs, the fields it reads are the job's
-// own. A worker that wakes late, even for a job long finished, finds nothing to claim, or claims a
-// chunk of the job then current, which is as good. A thread adds the chunks it ran to `finished`
+// Run writes the job's fields, resets `finished` and publishes the job by storing each thread's
+// share (release), then raises `generation` to wake the workers. A thread claims a chunk by taking
+// it from a share (acquire) that still holds one, and only then reads the job's fields; since the
+// job cannot be finished while a claimed chunk runs, the fields it reads are the job's own. A
+// worker that wakes late, even for a job long finished, finds nothing to claim, or claims a chunk
+// of the job then current, which is as good. A thread adds the chunks it ran to `finished`
 // (release) when it finds none left to claim; Run returns when `finished` reaches the chunk count,
 // and only then may the fields change.
 #include "model/worker_pool.h"
@@ -40,10 +40,11 @@ template <typename T> T AwaitChange(const std::atomic<T>& value, T old) {
 
 CKWorkerPool::CKWorkerPool(unsigned threads) {
     const unsigned wanted = threads > 1 ? threads - 1 : 0;
+    shares = std::make_unique<Share[]>(wanted + 1);
     workers.reserve(wanted);
     for (unsigned i = 0; i < wanted; ++i) {
         try {
-            workers.emplace_back([this] { WorkerLoop(); });
+            workers.emplace_back([this, i] { WorkerLoop(i + 1); });
         } catch (const std::system_error&) {
             break; // no more threads to be had: work with those started
         }
@@ -68,38 +69,54 @@ void CKWorkerPool::RunJob(std::size_t chunks, Entry entry, void* context) {
     jobContext = context;
     jobChunks = chunks;
     finished.store(0, std::memory_order_relaxed);
-    unclaimed.store(std::ptrdiff_t(chunks), std::memory_order_release);
+    const std::size_t threads = Threads();
+    for (std::size_t t = 0; t < threads; ++t) {
+        const std::uint64_t first = t * chunks / threads, end = (t + 1) * chunks / threads;
+        shares[t].chunks.store(end << 32 | first, std::memory_order_release);
+    }
     generation.fetch_add(1, std::memory_order_release);
     generation.notify_all();
 
-    TakeChunks();
+    TakeChunks(0);
     std::size_t done = finished.load(std::memory_order_acquire);
     while (done != chunks)
         done = AwaitChange(finished, done);
 }
 
-void CKWorkerPool::WorkerLoop() {
+void CKWorkerPool::WorkerLoop(unsigned index) {
     unsigned seen = 0; // the generation when the pool was made
     for (;;) {
         seen = AwaitChange(generation, seen);
         if (stopping.load(std::memory_order_relaxed))
             return;
-        TakeChunks();
+        TakeChunks(index);
     }
 }
 
-void CKWorkerPool::TakeChunks() {
+bool CKWorkerPool::Claim(Share& share, std::size_t& chunk) {
+    // Cheap to look at first: a share that is used up stays so until the next job.
+    std::uint64_t packed = share.chunks.load(std::memory_order_relaxed);
+    if ((packed & 0xffffffff) >= packed >> 32)
+        return false;
+    packed = share.chunks.fetch_add(1, std::memory_order_acquire);
+    chunk = std::size_t(packed & 0xffffffff);
+    return chunk < (packed >> 32);
+}
+
+void CKWorkerPool::TakeChunks(unsigned index) {
     // The chunks this thread ran are counted once, when none is left: one contended update of
     // `finished` per thread and job rather than one per chunk.
+    const unsigned threads = Threads();
     std::size_t ran = 0;
     std::size_t chunks = 0;
-    for (;;) {
-        const std::ptrdiff_t left = unclaimed.fetch_sub(1, std::memory_order_acquire);
-        if (left <= 0)
-            break;
-        chunks = jobChunks; // read while the claimed chunk keeps the job open
-        jobEntry(jobContext, std::size_t(left - 1));
-        ++ran;
+    for (unsigned offset = 0; offset < threads; ++offset) {
+        Share& share = shares[(index + offset) % threads];
+        std::size_t chunk = 0;
+        while (Claim(share, chunk)) {
+            chunks = jobChunks; // read while the claimed chunk keeps the job open
+            jobEntry(jobContext, chunk);
+            ++ran;
+        }
     }
     if (ran != 0 && finished.fetch_add(ran, std::memory_order_release) + ran == chunks)
         finished.notify_one();

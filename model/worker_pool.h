@@ -5,14 +5,19 @@
 // its chunks are, whether or not every worker has woken for it, so a worker that the system has
 // descheduled (on a machine busy with other work) delays a job only by the chunk it holds.
 //
-// Which thread runs which chunk, and in what order, is left open: a job's chunks must not depend on
-// each other. Run returns only when every chunk has returned, and everything the chunks wrote is then
-// visible to the caller. One job runs at a time: Run is called from one thread (the one that ticks).
-// A task must not throw.
+// Each thread has a share of every job's chunks, the same consecutive chunks in every job of the
+// same size, and takes those first; then it takes what is left of the others' shares. So a thread
+// that ran chunk c in one evaluation most likely runs it in the next, and finds the bodies it
+// updated in its own caches. Beyond that, which thread runs which chunk, and in what order, is
+// left open: a job's chunks must not depend on each other. Run returns only when every chunk has
+// returned, and everything the chunks wrote is then visible to the caller. One job runs at a time:
+// Run is called from one thread (the one that ticks). A task must not throw.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -37,19 +42,26 @@ public:
 private:
     using Entry = void (*)(void* context, std::size_t chunk);
 
+    // A thread's share of the current job: the chunks next..end − 1 not yet claimed, packed in one
+    // word (end in the high half) so that a claim is one fetch_add of the low half, and a new job
+    // replaces both at once. Its own cache line: the shares are claimed from in parallel.
+    struct alignas(64) Share {
+        std::atomic<std::uint64_t> chunks{0};
+    };
+
     void RunJob(std::size_t chunks, Entry entry, void* context);
-    void WorkerLoop();
-    // Takes chunks of the current job until none is left.
-    void TakeChunks();
+    void WorkerLoop(unsigned index);
+    // Takes chunks of the current job, those of its own share first, until none is left.
+    void TakeChunks(unsigned index);
+    // Claims the next chunk of a share: false when the share has none left.
+    static bool Claim(Share& share, std::size_t& chunk);
 
     std::vector<std::thread> workers;
+    std::unique_ptr<Share[]> shares; // one per thread, the caller's first
     // The current job, written by Run while no chunk can be claimed.
     Entry jobEntry = nullptr;
     void* jobContext = nullptr;
     std::size_t jobChunks = 0;
-    // Chunks not yet claimed: a thread that takes the count down from r > 0 runs chunk r − 1. It
-    // goes below 0 as threads look for chunks after the last one is claimed.
-    std::atomic<std::ptrdiff_t> unclaimed{0};
     std::atomic<std::size_t> finished{0}; // chunks of the current job that have returned
     std::atomic<unsigned> generation{0};  // one more for each job and for the stop; workers wait on it
     std::atomic<bool> stopping{false};
