@@ -118,6 +118,7 @@ constexpr MenuItem kDocumentViewItems[] = {
     Item(ID_VIEW_EYES_WIDER, Translatable("Menu", "両眼を離す(&E)\tCtrl+Right")),
     Item(ID_VIEW_EYES_NARROWER, Translatable("Menu", "両眼を寄せる(&N)\tCtrl+Left")),
     Item(ID_VIEW_KEEP_TRAILS, Translatable("Menu", "軌跡を保つ(&K)")),
+    Item(ID_VIEW_READOUTS, Translatable("Menu", "ﾘｰﾄﾞｱｳﾄ(&D)")),
 };
 
 constexpr MenuItem kDocumentSettingsItems[] = {

@@ -64,6 +64,8 @@ constexpr UINT ID_SETTINGS_PHYSICS = 32821;
 constexpr UINT ID_SETTINGS_START_PAUSE = 32813;
 constexpr UINT ID_SETTINGS_STEP = 32814;
 constexpr UINT ID_SETTINGS_FASTEST = 32815;
+// The run's readouts in the status bar.
+constexpr UINT ID_VIEW_READOUTS = 32816;
 // The help menu's examples (one id for each example document found, at most kMaxExamples) and the
 // user's guide.
 constexpr UINT kMaxExamples = 12;

@@ -558,6 +558,37 @@
         <source>最高速で実行(&amp;F)</source>
         <translation>&amp;Fastest Run</translation>
     </message>
+    <message>
+        <source>ﾘｰﾄﾞｱｳﾄ(&amp;D)</source>
+        <translation>Clock and Energ&amp;y Readouts</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>時間 %1</source>
+        <translation>Time %1</translation>
+    </message>
+    <message>
+        <source>ﾒｯｾｰｼﾞ %1</source>
+        <translation>Messages %1</translation>
+    </message>
+    <message>
+        <source>%1 回/秒</source>
+        <translation>%1 ticks/s</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾞｼﾞｪｸﾄ %1</source>
+        <translation>Bodies %1</translation>
+    </message>
+    <message>
+        <source>ｴﾈﾙｷﾞｰ %1 (%2)</source>
+        <translation>Energy %1 (%2)</translation>
+    </message>
+    <message>
+        <source>ｴﾈﾙｷﾞｰの相対変化が %1 を超えました。近接遭遇に対して時間の刻みが長すぎます。ｵﾌﾞｼﾞｪｸﾄの単位時間を短くするか、物理でｿﾌﾄﾆﾝｸﾞを設定してください。</source>
+        <translation>The relative change of the energy is past %1: the step is too long for a close encounter. A shorter unit time (Objects) or a softening length (Physics) helps.</translation>
+    </message>
 </context>
 <context>
     <name>String</name>
@@ -922,6 +953,12 @@ Next Step</translation>
 最高速で実行</source>
         <translation>Start each tick as soon as the last one is computed, without waiting for the timer
 Fastest Run</translation>
+    </message>
+    <message>
+        <source>表示:ｽﾃｰﾀｽ ﾊﾞｰに時間、ﾒｯｾｰｼﾞ数、毎秒の回数、ｵﾌﾞｼﾞｪｸﾄ数、ｴﾈﾙｷﾞｰを表示
+ﾘｰﾄﾞｱｳﾄ</source>
+        <translation>View: show the clock, the messages, the ticks per second, the bodies and the energy in the status bar
+Readouts</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "res/toolbar.h"
 #include "ui/controls/resource_pictures.h"
 #include "ui/frames/child_frame.h"
+#include "ui/frames/readouts.h"
 #include "ui/frames/status_bar.h"
 #include "ui/frames/tool_bar.h"
 #include "ui/frames/window_arrangement.h"
@@ -76,6 +77,8 @@ BOOL CKMainFrame::LoadFrame(UINT resourceId) {
     addToolBar(Qt::TopToolBarArea, toolBar);
     statusBar = new CKStatusBar(kIndicators, this);
     setStatusBar(statusBar);
+    readouts = std::make_unique<CKReadouts>(*statusBar, [this] { return ActiveDocument(); });
+    readouts->SetShown(FlagSetting(RegistryNames::viewingKey, RegistryNames::readoutsValue));
 
     mdiArea = new QMdiArea(this);
     setCentralWidget(mdiArea);

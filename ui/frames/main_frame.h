@@ -31,6 +31,7 @@
 #include <vector>
 
 class CKChildFrame;
+class CKReadouts;
 class CKDocument;
 class CKStatusBar;
 class CMultiDocTemplate;
@@ -56,6 +57,7 @@ public:
 
     CKChildFrame* ActiveChildFrame() const;
     CKDocument* ActiveDocument() const;
+    const CKReadouts& Readouts() const { return *readouts; }
     QMdiArea* MdiArea() const { return mdiArea; }
     QAction* Action(UINT id) const { return actions ? actions->Action(id) : nullptr; }
     QToolBar* ToolBar() const { return toolBar; }
@@ -114,6 +116,9 @@ private:
     // Every document's run ticks back to back (threaded_run.h); kept as "Run"\"Fastest".
     void OnFastest(UINT id);
     void OnUpdateFastest(CCmdUI& ui);
+    // The run's readouts in the status bar (readouts.h); kept as "Viewing"\"Readouts".
+    void OnReadouts(UINT id);
+    void OnUpdateReadouts(CCmdUI& ui);
     // The documents of the child frames.
     std::vector<CKDocument*> OpenDocuments() const;
 
@@ -134,4 +139,5 @@ private:
     StereoMode stereoMode = StereoMode::Parallel;
     bool keepTrails = false;
     bool fastestRun = false;
+    std::unique_ptr<CKReadouts> readouts;
 };

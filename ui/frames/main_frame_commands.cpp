@@ -11,6 +11,7 @@
 #include "res/menus.h"
 #include "res/resource_ids.h"
 #include "ui/frames/child_frame.h"
+#include "ui/frames/readouts.h"
 #include "ui/frames/status_bar.h"
 #include "ui/frames/window_arrangement.h"
 #include "ui/settings/flag_setting.h"
@@ -82,6 +83,8 @@ const CommandEntry<CKMainFrame> CKMainFrame::kCommands[] = {
      nullptr, ID_VIEW_KEEP_TRAILS, MenuPlace{-1, kDocumentViewMenu}},
     {ID_SETTINGS_FASTEST, ID_SETTINGS_FASTEST, &CKMainFrame::OnFastest, &CKMainFrame::OnUpdateFastest,
      nullptr, ID_SETTINGS_FASTEST, MenuPlace{-1, kSettingsMenu}},
+    {ID_VIEW_READOUTS, ID_VIEW_READOUTS, &CKMainFrame::OnReadouts, &CKMainFrame::OnUpdateReadouts, nullptr,
+     ID_VIEW_READOUTS, MenuPlace{-1, kDocumentViewMenu}},
 };
 
 std::span<const CommandEntry<CKMainFrame>> CKMainFrame::CommandTable() {
@@ -209,6 +212,15 @@ void CKMainFrame::OnFastest(UINT) {
 
 void CKMainFrame::OnUpdateFastest(CCmdUI& ui) {
     ui.SetCheck(fastestRun ? 1 : 0);
+}
+
+void CKMainFrame::OnReadouts(UINT) {
+    readouts->SetShown(!readouts->Shown());
+    SaveFlagSetting(RegistryNames::viewingKey, RegistryNames::readoutsValue, readouts->Shown());
+}
+
+void CKMainFrame::OnUpdateReadouts(CCmdUI& ui) {
+    ui.SetCheck(readouts->Shown() ? 1 : 0);
 }
 
 std::vector<CKDocument*> CKMainFrame::OpenDocuments() const {

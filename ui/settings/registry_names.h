@@ -35,6 +35,7 @@ inline constexpr const char* viewingKey = "Viewing";
 inline constexpr const char* stereoModeValue = "Stereo Mode"; // string: parallel, cross or anaglyph
 inline constexpr const char* languageValue = "Language";      // string: ja, en
 inline constexpr const char* keepTrailsValue = "Keep Trails"; // dword: 1 keeps the trails
+inline constexpr const char* readoutsValue = "Readouts";      // dword: 1 shows the run's readouts
 
 // "Run": how the document windows run.
 inline constexpr const char* runKey = "Run";
