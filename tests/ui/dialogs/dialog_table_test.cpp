@@ -42,5 +42,5 @@ TEST(DialogTable, InstallingFillsEveryHook) {
     InstallDialogs({document, about});
     EXPECT_TRUE(about);
     EXPECT_TRUE(document.objects && document.randomObjects && document.screen && document.timer &&
-                document.colors && document.drawMode);
+                document.colors && document.drawMode && document.physics);
 }
