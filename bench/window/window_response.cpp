@@ -14,9 +14,12 @@
 //             goes on
 //   exit      from the exit command to the end of the child process, in ms
 //
-// With --fastest 1 the run is a fastest run (設定 → 最高速で実行).
+// With --fastest 1 the run is a fastest run (設定 → 最高速で実行); with --readouts 1 the status bar
+// shows the readouts (表示 → ﾘｰﾄﾞｱｳﾄ), whose energy sums cost the run what the two runs' ticks per
+// second differ by.
 //
 // Usage: window_response [--bodies N] [--threads T] [--rounds R] [--seconds S] [--fastest 0|1]
+//                        [--readouts 0|1]
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "ui/app/app_run.h"
@@ -235,7 +238,7 @@ int Child(int argc, char** argv, const std::string& document, int rounds, int se
     return EndWindowProgram(RunWindowProgram(application, {"--start", document}));
 }
 
-int Parent(int bodies, int threads, int rounds, int seconds, bool fastest, const char* self) {
+int Parent(int bodies, int threads, int rounds, int seconds, bool fastest, bool readouts, const char* self) {
     QTemporaryDir dir;
     const QString document = dir.filePath("bodies.Kvi");
     QProcess batch;
@@ -251,6 +254,8 @@ int Parent(int bodies, int threads, int rounds, int seconds, bool fastest, const
     registry.write(QString("[HKEY_CURRENT_USER\\Software\\Tavren\\Kovi\\Integration]\n\"Threads\"=dword:%1\n")
                        .arg(threads, 8, 16, QChar('0'))
                        .toUtf8());
+    if (readouts)
+        registry.write("[HKEY_CURRENT_USER\\Software\\Tavren\\Kovi\\Viewing]\n\"Readouts\"=dword:00000001\n");
     if (fastest)
         registry.write("[HKEY_CURRENT_USER\\Software\\Tavren\\Kovi\\Run]\n\"Fastest\"=dword:00000001\n");
     registry.close();
@@ -268,7 +273,8 @@ int Parent(int bodies, int threads, int rounds, int seconds, bool fastest, const
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(self, {"--child", document, QString::number(rounds), QString::number(seconds)});
-    std::printf("%d bodies, %d integration threads%s\n", bodies, threads, fastest ? ", fastest run" : "");
+    std::printf("%d bodies, %d integration threads%s%s\n", bodies, threads, fastest ? ", fastest run" : "",
+                readouts ? ", readouts" : "");
     std::vector<double> menus, pauses;
     long long exitCommand = 0;
     while (child.state() != QProcess::NotRunning || child.canReadLine()) {
@@ -308,6 +314,7 @@ int main(int argc, char** argv) {
         return Child(argc, argv, args[1], std::stoi(args[2]), std::stoi(args[3]));
     int bodies = 9999, threads = 2, rounds = 10, seconds = 15;
     bool fastest = false;
+    bool readouts = false;
     for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
         const int value = std::atoi(args[i + 1].c_str());
         if (args[i] == "--bodies")
@@ -320,7 +327,9 @@ int main(int argc, char** argv) {
             seconds = value;
         else if (args[i] == "--fastest")
             fastest = value != 0;
+        else if (args[i] == "--readouts")
+            readouts = value != 0;
     }
     QCoreApplication application(argc, argv);
-    return Parent(bodies, threads, rounds, seconds, fastest, argv[0]);
+    return Parent(bodies, threads, rounds, seconds, fastest, readouts, argv[0]);
 }
