@@ -1,12 +1,12 @@
 // The readouts' panes, their figures and the energy's computation away from the interface thread.
 #include "ui/frames/readouts.h"
 
+#include "ui/frames/status_bar.h"
 #include "window_document/document.h"
 #include "window_document/tick_mailbox.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QStatusBar>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -20,11 +20,11 @@ constexpr std::chrono::seconds kRateWindow{1};
 // one core.
 constexpr int kEnergySpacing = 10;
 
-QLabel* NewPane(QStatusBar& bar, int index) {
+QLabel* NewPane(CKStatusBar& bar, int index) {
     auto* label = new QLabel(&bar);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
-    bar.insertPermanentWidget(index, label);
+    bar.InsertPane(index, label);
     return label;
 }
 
@@ -34,7 +34,7 @@ QString Number(double value) {
 
 } // namespace
 
-CKReadouts::CKReadouts(QStatusBar& statusBar, ActiveDocument activeDocument)
+CKReadouts::CKReadouts(CKStatusBar& statusBar, ActiveDocument activeDocument)
     : bar(statusBar), active(std::move(activeDocument)), mailbox(std::make_shared<CKTickMailbox>(*this)) {
     timer.setInterval(kRefreshPeriod);
     connect(&timer, &QTimer::timeout, this, &CKReadouts::Refresh);

@@ -25,13 +25,13 @@
 class CKDocument;
 class CKTickMailbox;
 class QLabel;
-class QStatusBar;
+class CKStatusBar;
 
 class CKReadouts : public QObject {
     Q_OBJECT
 public:
     using ActiveDocument = std::function<const CKDocument*()>;
-    CKReadouts(QStatusBar& bar, ActiveDocument active);
+    CKReadouts(CKStatusBar& bar, ActiveDocument active);
     ~CKReadouts() override;
 
     void SetShown(bool shown);
@@ -65,7 +65,7 @@ private:
     void ShowEnergy();
     void Forget();
 
-    QStatusBar& bar;
+    CKStatusBar& bar;
     ActiveDocument active;
     // Brings the energies back to this object; closed when it goes.
     std::shared_ptr<CKTickMailbox> mailbox;

@@ -65,6 +65,11 @@ QString CKStatusBar::MessageText() const {
     return messagePane->text();
 }
 
+void CKStatusBar::InsertPane(int index, QWidget* pane) {
+    // The status bar counts the message pane, its one normal item, before the permanent ones.
+    insertPermanentWidget((messagePane ? 1 : 0) + index, pane);
+}
+
 void CKStatusBar::UpdateIndicators() {
     const LockKeyState keys = QueryLockKeys().value_or(LockKeyState{});
     for (const Indicator& indicator : indicators)

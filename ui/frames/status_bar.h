@@ -25,6 +25,9 @@ public:
     // What the message pane shows now.
     QString MessageText() const;
     void UpdateIndicators();
+    // Puts a pane of another part of the frame (the readouts) between the message pane and the
+    // indicators, as the index-th of those panes.
+    void InsertPane(int index, QWidget* pane);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
