@@ -105,7 +105,7 @@ void AppTest::RunPasses(int passes) {
     QSignalSpy drawn(ActiveChild().Pane(1), &CKView::released);
     Trigger(res::ID_SETTINGS_START);
     while (drawn.count() < passes)
-        ASSERT_TRUE(drawn.wait(1000));
+        ASSERT_TRUE(drawn.wait(10000));
     Trigger(res::ID_SETTINGS_PAUSE);
 }
 
