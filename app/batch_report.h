@@ -7,24 +7,13 @@
 // run leaves no partial report.
 #pragma once
 
-#include "model/vector.h"
+#include "model/report_row.h"
 #include "platform/core/file.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-class CKBodyList;
-struct CKEnergy;
-
-// Σ m (r × v) over the bodies.
-CKVector3 TotalAngularMomentum(const CKBodyList& list);
-// One row of the report, "," between the fields; `energyError` is empty when there is none.
-std::string ReportRow(std::uint64_t messages, const CKBodyList& list, const CKEnergy& energy,
-                      std::optional<double> energyError);
-// The names of the fields, in the order of ReportRow.
-const char* ReportHeader();
 
 class CKBatchReport {
 public:

@@ -119,6 +119,7 @@ constexpr MenuItem kDocumentViewItems[] = {
     Item(ID_VIEW_EYES_NARROWER, Translatable("Menu", "両眼を寄せる(&N)\tCtrl+Left")),
     Item(ID_VIEW_KEEP_TRAILS, Translatable("Menu", "軌跡を保つ(&K)")),
     Item(ID_VIEW_READOUTS, Translatable("Menu", "ﾘｰﾄﾞｱｳﾄ(&D)")),
+    Item(ID_VIEW_ENERGY_GRAPH, Translatable("Menu", "ｴﾈﾙｷﾞｰ ｸﾞﾗﾌ(&Y)")),
 };
 
 constexpr MenuItem kDocumentSettingsItems[] = {

@@ -60,6 +60,8 @@ constexpr UINT ID_VIEW_LANGUAGE_FIRST = 32807;
 constexpr UINT ID_VIEW_LANGUAGE_LAST = ID_VIEW_LANGUAGE_FIRST + kMaxTranslations;
 // Softening and merging, after the settings of the original program.
 constexpr UINT ID_SETTINGS_PHYSICS = 32821;
+// The energy graph window of the active document.
+constexpr UINT ID_VIEW_ENERGY_GRAPH = 32820;
 // The time controls: start or pause from one key, one step while paused, the fastest run.
 constexpr UINT ID_SETTINGS_START_PAUSE = 32813;
 constexpr UINT ID_SETTINGS_STEP = 32814;

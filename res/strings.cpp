@@ -63,6 +63,7 @@ constexpr StringResource kStrings[] = {
     {ID_SETTINGS_STEP, Translatable("String", "中断中にﾀｲﾏｰ ﾒｯｾｰｼﾞ1回分だけ進めて描画する\n1ｽﾃｯﾌﾟ")},
     {ID_SETTINGS_FASTEST, Translatable("String", "ﾀｲﾏｰの間隔を待たずに、計算が終わるたびに次の計算をする\n最高速で実行")},
     {ID_VIEW_READOUTS, Translatable("String", "表示:ｽﾃｰﾀｽ ﾊﾞｰに時間、ﾒｯｾｰｼﾞ数、毎秒の回数、ｵﾌﾞｼﾞｪｸﾄ数、ｴﾈﾙｷﾞｰを表示\nﾘｰﾄﾞｱｳﾄ")},
+    {ID_VIEW_ENERGY_GRAPH, Translatable("String", "表示:運動、位置、全ｴﾈﾙｷﾞｰとその変化をｸﾞﾗﾌで表示\nｴﾈﾙｷﾞｰ ｸﾞﾗﾌ")},
     {ID_SETTINGS_PHYSICS, Translatable("String", "重力のｿﾌﾄﾆﾝｸﾞと接触したｵﾌﾞｼﾞｪｸﾄの合体の設定\n物理")},
     {ID_HELP_EXAMPLE_FIRST, Translatable("String", "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く")},
     {ID_HELP_EXAMPLE_FIRST + 1, Translatable("String", "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く")},

@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
     cmake make g++ clang libclang-rt-14-dev pkg-config locales git
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libx11-dev libcanberra-dev libasound2-dev libpng-dev
+    qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools libgl-dev libx11-dev libcanberra-dev libasound2-dev libpng-dev
     xvfb xauth fonts-ipafont-gothic clang-format
     desktop-file-utils libxml2-utils shared-mime-info appstream libglib2.0-bin
     dpkg-dev file lintian

@@ -38,7 +38,7 @@ files=(
     /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
     '/usr/lib/*/qt6/plugins/platforms/libqxcb.so'
     '/usr/lib/*/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake' '/usr/lib/*/cmake/Qt6Test/Qt6TestConfig.cmake'
-    '/usr/lib/*/cmake/Qt6Network/Qt6NetworkConfig.cmake'
+    '/usr/lib/*/cmake/Qt6Network/Qt6NetworkConfig.cmake' '/usr/lib/*/cmake/Qt6Charts/Qt6ChartsConfig.cmake'
     '/usr/lib/*/cmake/Qt6LinguistTools/Qt6LinguistToolsConfig.cmake' /usr/lib/qt6/bin/lupdate /usr/lib/qt6/bin/lrelease
     /usr/include/gtest/gtest.h /usr/include/gmock/gmock.h /usr/include/benchmark/benchmark.h
     /usr/include/canberra.h /usr/include/alsa/asoundlib.h /usr/include/X11/XKBlib.h /usr/include/png.h

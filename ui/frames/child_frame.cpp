@@ -6,6 +6,7 @@
 #include "res/menus.h"
 #include "res/resource_ids.h"
 #include "ui/controls/resource_pictures.h"
+#include "ui/frames/energy_graph_window.h"
 #include "ui/frames/full_screen_window.h"
 #include "ui/frames/pane_splitter.h"
 #include "ui/views/anaglyph_panes.h"
@@ -39,6 +40,13 @@ const CommandEntry<CKChildFrame> CKChildFrame::kCommands[] = {
      &CKChildFrame::OnUpdateFullScreen,
      nullptr,
      res::ID_VIEW_FULL_SCREEN,
+     {-1, res::kDocumentViewMenu}},
+    {res::ID_VIEW_ENERGY_GRAPH,
+     res::ID_VIEW_ENERGY_GRAPH,
+     &CKChildFrame::OnEnergyGraph,
+     nullptr,
+     nullptr,
+     res::ID_VIEW_ENERGY_GRAPH,
      {-1, res::kDocumentViewMenu}},
 };
 
@@ -204,6 +212,21 @@ void CKChildFrame::SetFullScreen(bool on) {
     if (focused || on)
         if (activeView)
             activeView->setFocus(Qt::OtherFocusReason);
+}
+
+void CKChildFrame::OnEnergyGraph(UINT) {
+    CKDocument* document = GetDocument();
+    if (!document)
+        return;
+    if (!energyGraph)
+        energyGraph = new CKEnergyGraphWindow(*document, this);
+    energyGraph->show();
+    energyGraph->raise();
+    energyGraph->activateWindow();
+}
+
+CKEnergyGraphWindow* CKChildFrame::EnergyGraph() const {
+    return energyGraph;
 }
 
 void CKChildFrame::OnFullScreen(UINT) {

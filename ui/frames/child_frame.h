@@ -20,6 +20,7 @@
 #include "platform/qt/frame_window.h"
 #include "platform/qt/window_timers.h"
 
+#include "ui/frames/energy_graph_window.h"
 #include "ui/views/view.h"
 
 #include <QMdiSubWindow>
@@ -57,6 +58,8 @@ public:
     QWidget* FullScreenWindow() const;
     // The composed picture's panes while the mode is a composed one, else null.
     CKAnaglyphPanes* AnaglyphPanes() const;
+    // The energy graph window once the command opened it and until it is closed, else null.
+    CKEnergyGraphWindow* EnergyGraph() const;
 
     // The frame is a window from its creation until DestroyWindow.
     BOOL IsWindow() const override { return !destroyed; }
@@ -80,6 +83,7 @@ protected:
 private:
     void OnTimer();
     void OnSwitchPane(UINT id);
+    void OnEnergyGraph(UINT id);
     void OnFullScreen(UINT id);
     void OnUpdateFullScreen(CCmdUI& ui);
 
@@ -95,5 +99,6 @@ private:
     QPointer<CKAnaglyphPanes> anaglyph;
     QPointer<QSplitter> splitter;
     QPointer<QWidget> fullScreen;
+    QPointer<CKEnergyGraphWindow> energyGraph;
     bool destroyed = false;
 };

@@ -1,0 +1,48 @@
+// The energy of one simulation as its run goes, sampled now and then for a graph: each sample holds
+// the clock, the energies, the relative change of the total since the bodies were installed and the
+// sample's row in the batch report's form. At most kMaxSamples are kept: when a sample would pass
+// the bound, every other older sample goes, so the kept ones stay evenly spread over the run. A new
+// installation of bodies (a reset, a load, new random bodies) starts the series again.
+#pragma once
+
+#include "model/energy_check.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CKSimulation;
+
+struct CKEnergySample {
+    std::uint64_t messages = 0;
+    double time = 0.0;
+    CKEnergy energy;
+    std::optional<double> change; // none when the initial total is 0
+    std::string row;              // ReportRow of the sample
+};
+
+class CKEnergySeries {
+public:
+    static constexpr std::size_t kMaxSamples = 2000;
+
+    // Takes a sample of the simulation's current bodies, unless the last one was taken at the same
+    // message of the same installation. Costs one sum over the pairs of bodies; true when it sampled.
+    // A new installation clears the series (and says so through Restarted()).
+    bool Sample(const CKSimulation& simulation);
+
+    const std::vector<CKEnergySample>& Samples() const { return samples; }
+    // Whether the last Sample found a new installation of bodies and started again.
+    bool Restarted() const { return restarted; }
+    // The series as a CSV file: the report's header line and one row per kept sample.
+    std::string Csv() const;
+
+private:
+    void Thin();
+
+    std::vector<CKEnergySample> samples;
+    std::optional<std::uint64_t> generation;
+    std::optional<CKEnergyCheck> check;
+    bool restarted = false;
+};

@@ -1,0 +1,187 @@
+// CKEnergyGraphWindow: the chart, its sampling timer and its two saves.
+#include "ui/frames/energy_graph_window.h"
+
+#include "platform/core/file.h"
+#include "platform/core/exceptions.h"
+#include "platform/qt/file_dialog.h"
+#include "platform/qt/file_names.h"
+#include "platform/qt/image_file.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/translated_text.h"
+#include "window_document/document.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QLineSeries>
+#include <QMenu>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString Text(const char* text) {
+    return QString::fromStdString(TranslatedText("EnergyGraph", text));
+}
+
+QLineSeries* AddSeries(QChart& chart, const char* name, QValueAxis& x, QValueAxis& y) {
+    auto* series = new QLineSeries(&chart);
+    series->setName(Text(name));
+    chart.addSeries(series);
+    series->attachAxis(&x);
+    series->attachAxis(&y);
+    return series;
+}
+
+// The axis over [low, high], widened a little so that a flat line is not drawn on the border.
+void FitAxis(QValueAxis& axis, double low, double high) {
+    if (!std::isfinite(low) || !std::isfinite(high))
+        return;
+    const double margin = high > low ? (high - low) * 0.05 : std::max(std::fabs(low) * 0.05, 1e-12);
+    axis.setRange(low - margin, high + margin);
+}
+
+} // namespace
+
+CKEnergyGraphWindow::CKEnergyGraphWindow(CKDocument& graphed, QWidget* parent)
+    : QWidget(parent, Qt::Window), document(graphed) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* chart = new QChart;
+    timeAxis = new QValueAxis(chart);
+    energyAxis = new QValueAxis(chart);
+    changeAxis = new QValueAxis(chart);
+    timeAxis->setTitleText(Text("時間"));
+    energyAxis->setTitleText(Text("ｴﾈﾙｷﾞｰ"));
+    changeAxis->setTitleText(Text("全ｴﾈﾙｷﾞｰの相対変化"));
+    chart->addAxis(timeAxis, Qt::AlignBottom);
+    chart->addAxis(energyAxis, Qt::AlignLeft);
+    chart->addAxis(changeAxis, Qt::AlignRight);
+    kinetic = AddSeries(*chart, "運動ｴﾈﾙｷﾞｰ", *timeAxis, *energyAxis);
+    potential = AddSeries(*chart, "位置ｴﾈﾙｷﾞｰ", *timeAxis, *energyAxis);
+    total = AddSeries(*chart, "全ｴﾈﾙｷﾞｰ", *timeAxis, *energyAxis);
+    change = AddSeries(*chart, "相対変化", *timeAxis, *changeAxis);
+    view = new QChartView(chart, this);
+    view->setContextMenuPolicy(Qt::NoContextMenu);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    resize(640, 400);
+
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, this, &CKEnergyGraphWindow::SampleNow);
+    SampleNow();
+}
+
+void CKEnergyGraphWindow::SampleNow() {
+    QElapsedTimer cost;
+    cost.start();
+    const bool sampled = series.Sample(document.simulation);
+    // The next sample waits kCostShare times as long as this one took, so that a large system's
+    // O(n²) sum takes at most a twentieth of the interface thread.
+    const qint64 took = cost.elapsed();
+    timer.start(static_cast<int>(std::clamp<qint64>(took * kCostShare, kMinimumIntervalMs, kMaximumIntervalMs)));
+    if (sampled)
+        Redraw();
+    UpdateTitle();
+}
+
+void CKEnergyGraphWindow::Redraw() {
+    QList<QPointF> k, p, t, c;
+    double lowE = INFINITY, highE = -INFINITY, lowC = INFINITY, highC = -INFINITY;
+    for (const CKEnergySample& sample : series.Samples()) {
+        k.append({sample.time, sample.energy.kinetic});
+        p.append({sample.time, sample.energy.potential});
+        t.append({sample.time, sample.energy.total});
+        for (const double e : {sample.energy.kinetic, sample.energy.potential, sample.energy.total}) {
+            lowE = std::min(lowE, e);
+            highE = std::max(highE, e);
+        }
+        if (sample.change && std::isfinite(*sample.change)) {
+            c.append({sample.time, *sample.change});
+            lowC = std::min(lowC, *sample.change);
+            highC = std::max(highC, *sample.change);
+        }
+    }
+    kinetic->replace(k);
+    potential->replace(p);
+    total->replace(t);
+    change->replace(c);
+    if (!series.Samples().empty())
+        FitAxis(*timeAxis, series.Samples().front().time, series.Samples().back().time);
+    FitAxis(*energyAxis, lowE, highE);
+    FitAxis(*changeAxis, lowC, highC);
+}
+
+void CKEnergyGraphWindow::UpdateTitle() {
+    const QString title = QString::fromStdString(
+        FillPlaces(TranslatedText("EnergyGraph", "ｴﾈﾙｷﾞｰ - %1"), document.GetTitle()));
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+void CKEnergyGraphWindow::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* csv = menu.addAction(Text("CSV で保存(&C)..."));
+    csv->setStatusTip(Text("ｸﾞﾗﾌのﾃﾞｰﾀをﾊﾞｯﾁ ﾚﾎﾟｰﾄと同じ列の CSV ﾌｧｲﾙに保存"));
+    QAction* png = menu.addAction(Text("PNG で保存(&P)..."));
+    png->setStatusTip(Text("ｸﾞﾗﾌを PNG 画像に保存"));
+    QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == csv)
+        AskAndSaveCsv();
+    else if (chosen == png)
+        AskAndSavePng();
+}
+
+bool CKEnergyGraphWindow::SaveCsv(const std::string& path) {
+    const std::string text = series.Csv();
+    CSaveFile file;
+    try {
+        if (!file.Open(path))
+            throw CFileException(file.ErrorText());
+        file.Write(text.data(), text.size());
+        file.Commit();
+        return true;
+    } catch (const CFileException& failure) {
+        AfxMessageBox(FillPlaces(TranslatedText("EnergyGraph", "%1 を保存できません。\n%2"),
+                                 ToFileName(ShownFileName(FromFileName(path))), failure.what()),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+}
+
+QImage CKEnergyGraphWindow::Picture() {
+    return view->grab().toImage();
+}
+
+bool CKEnergyGraphWindow::SavePng(const QString& path) {
+    if (SavePngFile(Picture(), path))
+        return true;
+    AfxMessageBox(FillPlaces(TranslatedText("EnergyGraph", "%1 を保存できません。\n%2"),
+                             ToFileName(ShownFileName(path)), ""),
+                  MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+void CKEnergyGraphWindow::AskAndSaveCsv() {
+    FileDialogRequest request;
+    request.open = false;
+    request.filter = TranslatedText("EnergyGraph", "CSV ﾌｧｲﾙ (*.csv)|*.csv||");
+    request.defaultExtension = "csv";
+    request.fileName = "*.csv";
+    if (const auto path = DoFileDialog(request, this))
+        SaveCsv(*path);
+}
+
+void CKEnergyGraphWindow::AskAndSavePng() {
+    FileDialogRequest request;
+    request.open = false;
+    request.filter = TranslatedText("EnergyGraph", "PNG 画像 (*.png)|*.png||");
+    request.defaultExtension = "png";
+    request.fileName = "*.png";
+    if (const auto path = DoFileDialog(request, this))
+        SavePng(FromFileName(*path));
+}
