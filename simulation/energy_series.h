@@ -1,7 +1,8 @@
 // The energy of one simulation as its run goes, sampled now and then for a graph: each sample holds
 // the clock, the energies, the relative change of the total since the bodies were installed and the
-// sample's row in the batch report's form. At most kMaxSamples are kept: when a sample would pass
-// the bound, every other older sample goes, so the kept ones stay evenly spread over the run. A new
+// sample's row in the batch report's form. At most kMaxSamples are kept, evenly spaced: the samples
+// are kept every stride-th, and when the bound is reached every other one goes and the stride
+// doubles. The newest sample is always kept as the last, whether on the stride or not. A new
 // installation of bodies (a reset, a load, new random bodies) starts the series again.
 #pragma once
 
@@ -44,5 +45,8 @@ private:
     std::vector<CKEnergySample> samples;
     std::optional<std::uint64_t> generation;
     std::optional<CKEnergyCheck> check;
+    std::uint64_t taken = 0;  // samples taken since the installation
+    std::uint64_t stride = 1; // every stride-th of them is kept
+    bool tailOffStride = false;
     bool restarted = false;
 };

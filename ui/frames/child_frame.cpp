@@ -140,6 +140,8 @@ void CKChildFrame::DestroyWindow() {
     SetFullScreen(false);
     destroyed = true;
     timers.KillAll();
+    // The graph reads the document, which may go before the frame's deferred deletion.
+    delete energyGraph;
     for (const auto& pane : panes)
         if (pane)
             pane->DetachDocument();

@@ -1,0 +1,76 @@
+// The energy graph window through its menu item: it follows the active document's run, starts again
+// on a reset, saves its samples and its picture, says when a save fails, and goes with its document.
+#include "tests/ui/app/app_fixture.h"
+
+#include "model/random.h"
+#include "res/framework_ids.h"
+#include "res/resource_ids.h"
+#include "ui/frames/energy_graph_window.h"
+
+#include <QFile>
+
+namespace {
+
+using namespace res;
+
+class EnergyGraph : public AppTest {
+protected:
+    void SetUp() override {
+        Start();
+        TheRandom().Seed(3);
+        ActiveDocument().simulation.SetBodies(CKBodyList(5, 1.0, 1.0, 1.0));
+    }
+};
+
+TEST_F(EnergyGraph, FollowsTheRunAndStartsAgainOnReset) {
+    ASSERT_TRUE(Enabled(ID_VIEW_ENERGY_GRAPH));
+    Trigger(ID_VIEW_ENERGY_GRAPH);
+    CKEnergyGraphWindow* graph = ActiveChild().EnergyGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(graph->isVisible());
+    EXPECT_TRUE(graph->windowTitle().contains(QString::fromStdString(ActiveDocument().GetTitle())));
+    Trigger(ID_VIEW_ENERGY_GRAPH); // again: the same window
+    EXPECT_EQ(ActiveChild().EnergyGraph(), graph);
+
+    RunPasses(3);
+    graph->SampleNow();
+    const auto& samples = graph->Series().Samples();
+    ASSERT_EQ(samples.size(), 2u);
+    EXPECT_EQ(samples.back().messages, ActiveDocument().simulation.Messages());
+
+    Trigger(ID_SETTINGS_RESET);
+    graph->SampleNow();
+    ASSERT_EQ(graph->Series().Samples().size(), 1u);
+    EXPECT_EQ(graph->Series().Samples()[0].messages, 0u);
+    EXPECT_EQ(graph->Series().Samples()[0].row, samples.front().row);
+}
+
+TEST_F(EnergyGraph, SavesTheCsvAndThePictureAndSaysWhenItCannot) {
+    Trigger(ID_VIEW_ENERGY_GRAPH);
+    CKEnergyGraphWindow& graph = *ActiveChild().EnergyGraph();
+    RunPasses(2);
+    graph.SampleNow();
+
+    ASSERT_TRUE(graph.SaveCsv(PathOf("energy.csv")));
+    EXPECT_EQ(Contents(PathOf("energy.csv")).toStdString(), graph.Series().Csv());
+    ASSERT_TRUE(graph.SavePng(QString::fromStdString(PathOf("energy.png"))));
+    QImage saved(QString::fromStdString(PathOf("energy.png")));
+    EXPECT_EQ(saved.size(), graph.Picture().size());
+    EXPECT_TRUE(messages.shown.empty());
+
+    EXPECT_FALSE(graph.SaveCsv(PathOf("missing/energy.csv")));
+    EXPECT_FALSE(graph.SavePng(QString::fromStdString(PathOf("missing/energy.png"))));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("missing"))));
+}
+
+TEST_F(EnergyGraph, GoesWithItsDocument) {
+    Trigger(ID_VIEW_ENERGY_GRAPH);
+    QPointer<CKEnergyGraphWindow> graph = ActiveChild().EnergyGraph();
+    Trigger(ID_SETTINGS_START);
+    Trigger(ID_FILE_CLOSE);
+    EXPECT_TRUE(graph.isNull());
+    Wait(300); // no sample of a closed document
+}
+
+} // namespace
