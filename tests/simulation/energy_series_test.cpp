@@ -35,7 +35,7 @@ TEST(EnergySeries, SamplesEachMessageOnceFromTheInstalledEnergy) {
     ASSERT_TRUE(series.Sample(run.simulation));
     EXPECT_TRUE(series.Restarted());
     EXPECT_FALSE(series.Sample(run.simulation)); // the same message again
-    run.Message(); // the first message only sets the clock's target
+    run.Message();                               // the first message only sets the clock's target
     run.Message();
     ASSERT_TRUE(series.Sample(run.simulation));
     EXPECT_FALSE(series.Restarted());

@@ -1,8 +1,8 @@
 // CKEnergyGraphWindow: the chart, its sampling timer and its two saves.
 #include "ui/frames/energy_graph_window.h"
 
-#include "platform/core/file.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/file.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/file_names.h"
 #include "platform/qt/image_file.h"
@@ -24,11 +24,11 @@
 
 namespace {
 
-QString Text(const char* text) {
-    return QString::fromStdString(TranslatedText("EnergyGraph", text));
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
-QLineSeries* AddSeries(QChart& chart, const char* name, QValueAxis& x, QValueAxis& y) {
+QLineSeries* AddSeries(QChart& chart, const std::string& name, QValueAxis& x, QValueAxis& y) {
     auto* series = new QLineSeries(&chart);
     series->setName(Text(name));
     chart.addSeries(series);
@@ -54,16 +54,16 @@ CKEnergyGraphWindow::CKEnergyGraphWindow(CKDocument& graphed, QWidget* parent)
     timeAxis = new QValueAxis(chart);
     energyAxis = new QValueAxis(chart);
     changeAxis = new QValueAxis(chart);
-    timeAxis->setTitleText(Text("時間"));
-    energyAxis->setTitleText(Text("ｴﾈﾙｷﾞｰ"));
-    changeAxis->setTitleText(Text("全ｴﾈﾙｷﾞｰの相対変化"));
+    timeAxis->setTitleText(Text(TranslatedText("EnergyGraph", "時間")));
+    energyAxis->setTitleText(Text(TranslatedText("EnergyGraph", "ｴﾈﾙｷﾞｰ")));
+    changeAxis->setTitleText(Text(TranslatedText("EnergyGraph", "全ｴﾈﾙｷﾞｰの相対変化")));
     chart->addAxis(timeAxis, Qt::AlignBottom);
     chart->addAxis(energyAxis, Qt::AlignLeft);
     chart->addAxis(changeAxis, Qt::AlignRight);
-    kinetic = AddSeries(*chart, "運動ｴﾈﾙｷﾞｰ", *timeAxis, *energyAxis);
-    potential = AddSeries(*chart, "位置ｴﾈﾙｷﾞｰ", *timeAxis, *energyAxis);
-    total = AddSeries(*chart, "全ｴﾈﾙｷﾞｰ", *timeAxis, *energyAxis);
-    change = AddSeries(*chart, "相対変化", *timeAxis, *changeAxis);
+    kinetic = AddSeries(*chart, TranslatedText("EnergyGraph", "運動ｴﾈﾙｷﾞｰ"), *timeAxis, *energyAxis);
+    potential = AddSeries(*chart, TranslatedText("EnergyGraph", "位置ｴﾈﾙｷﾞｰ"), *timeAxis, *energyAxis);
+    total = AddSeries(*chart, TranslatedText("EnergyGraph", "全ｴﾈﾙｷﾞｰ"), *timeAxis, *energyAxis);
+    change = AddSeries(*chart, TranslatedText("EnergyGraph", "相対変化"), *timeAxis, *changeAxis);
     view = new QChartView(chart, this);
     view->setContextMenuPolicy(Qt::NoContextMenu);
     auto* layout = new QVBoxLayout(this);
@@ -83,7 +83,8 @@ void CKEnergyGraphWindow::SampleNow() {
     // The next sample waits kCostShare times as long as this one took, so that a large system's
     // O(n²) sum takes at most a twentieth of the interface thread.
     const qint64 took = cost.elapsed();
-    timer.start(static_cast<int>(std::clamp<qint64>(took * kCostShare, kMinimumIntervalMs, kMaximumIntervalMs)));
+    timer.start(
+        static_cast<int>(std::clamp<qint64>(took * kCostShare, kMinimumIntervalMs, kMaximumIntervalMs)));
     if (sampled)
         Redraw();
     UpdateTitle();
@@ -117,18 +118,16 @@ void CKEnergyGraphWindow::Redraw() {
 }
 
 void CKEnergyGraphWindow::UpdateTitle() {
-    const QString title = QString::fromStdString(
-        FillPlaces(TranslatedText("EnergyGraph", "ｴﾈﾙｷﾞｰ - %1"), document.GetTitle()));
+    const QString title =
+        QString::fromStdString(FillPlaces(TranslatedText("EnergyGraph", "ｴﾈﾙｷﾞｰ - %1"), document.GetTitle()));
     if (windowTitle() != title)
         setWindowTitle(title);
 }
 
 void CKEnergyGraphWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* csv = menu.addAction(Text("CSV で保存(&C)..."));
-    csv->setStatusTip(Text("ｸﾞﾗﾌのﾃﾞｰﾀをﾊﾞｯﾁ ﾚﾎﾟｰﾄと同じ列の CSV ﾌｧｲﾙに保存"));
-    QAction* png = menu.addAction(Text("PNG で保存(&P)..."));
-    png->setStatusTip(Text("ｸﾞﾗﾌを PNG 画像に保存"));
+    QAction* const csv = menu.addAction(Text(TranslatedText("EnergyGraph", "CSV で保存(&C)...")));
+    QAction* png = menu.addAction(Text(TranslatedText("EnergyGraph", "PNG で保存(&P)...")));
     QAction* chosen = menu.exec(event->globalPos());
     if (chosen == csv)
         AskAndSaveCsv();
