@@ -212,6 +212,63 @@
     </message>
 </context>
 <context>
+    <name>EnergyGraph</name>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>ｴﾈﾙｷﾞｰ</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>全ｴﾈﾙｷﾞｰの相対変化</source>
+        <translation>Relative change of the total energy</translation>
+    </message>
+    <message>
+        <source>運動ｴﾈﾙｷﾞｰ</source>
+        <translation>Kinetic energy</translation>
+    </message>
+    <message>
+        <source>位置ｴﾈﾙｷﾞｰ</source>
+        <translation>Potential energy</translation>
+    </message>
+    <message>
+        <source>全ｴﾈﾙｷﾞｰ</source>
+        <translation>Total energy</translation>
+    </message>
+    <message>
+        <source>相対変化</source>
+        <translation>Relative change</translation>
+    </message>
+    <message>
+        <source>ｴﾈﾙｷﾞｰ - %1</source>
+        <translation>Energy - %1</translation>
+    </message>
+    <message>
+        <source>CSV で保存(&amp;C)...</source>
+        <translation>Save as &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>PNG で保存(&amp;P)...</source>
+        <translation>Save as &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>%1 を保存できません。
+%2</source>
+        <translation>%1 cannot be saved.
+%2</translation>
+    </message>
+    <message>
+        <source>CSV ﾌｧｲﾙ (*.csv)|*.csv||</source>
+        <translation>CSV file (*.csv)|*.csv||</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)|*.png||</source>
+        <translation>PNG picture (*.png)|*.png||</translation>
+    </message>
+</context>
+<context>
     <name>Example</name>
     <message>
         <source>8の字</source>
@@ -561,6 +618,10 @@
     <message>
         <source>ﾘｰﾄﾞｱｳﾄ(&amp;D)</source>
         <translation>Clock and Energ&amp;y Readouts</translation>
+    </message>
+    <message>
+        <source>ｴﾈﾙｷﾞｰ ｸﾞﾗﾌ(&amp;Y)</source>
+        <translation>Energy Grap&amp;h</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1020,12 @@ Fastest Run</translation>
 ﾘｰﾄﾞｱｳﾄ</source>
         <translation>View: show the clock, the messages, the ticks per second, the bodies and the energy in the status bar
 Readouts</translation>
+    </message>
+    <message>
+        <source>表示:運動、位置、全ｴﾈﾙｷﾞｰとその変化をｸﾞﾗﾌで表示
+ｴﾈﾙｷﾞｰ ｸﾞﾗﾌ</source>
+        <translation>View: a graph of the kinetic, potential and total energy and its change
+Energy graph</translation>
     </message>
 </context>
 </TS>
