@@ -4,26 +4,46 @@
 #include "model/report_row.h"
 #include "simulation/simulation.h"
 
+bool CKEnergySeries::Wants(const CKSimulation& simulation) const {
+    return NeedsCheck(simulation.BodiesGeneration()) || samples.empty() ||
+           samples.back().messages != simulation.Messages();
+}
+
 bool CKEnergySeries::Sample(const CKSimulation& simulation) {
-    restarted = generation != simulation.BodiesGeneration();
+    if (!Wants(simulation))
+        return false;
+    const std::uint64_t installed = simulation.BodiesGeneration();
+    std::optional<CKEnergyCheck> newCheck;
+    // The change is measured from the bodies as installed, whenever the graph starts following.
+    if (NeedsCheck(installed))
+        newCheck.emplace(ComputeEnergy(simulation.initial));
+    Add(installed, newCheck,
+        Measure(simulation.current, simulation.Messages(), newCheck ? *newCheck : *check));
+    return true;
+}
+
+CKEnergySample CKEnergySeries::Measure(const CKBodyList& list, std::uint64_t messages,
+                                       const CKEnergyCheck& from) {
+    CKEnergySample sample;
+    sample.messages = messages;
+    sample.time = list.time;
+    sample.energy = ComputeEnergy(list);
+    sample.change = from.Change(sample.energy);
+    sample.row = ReportRow(messages, list, sample.energy, sample.change);
+    return sample;
+}
+
+void CKEnergySeries::Add(std::uint64_t installed, const std::optional<CKEnergyCheck>& newCheck,
+                         CKEnergySample sample) {
+    restarted = NeedsCheck(installed);
     if (restarted) {
         samples.clear();
         taken = 0;
         stride = 1;
         tailOffStride = false;
-        generation = simulation.BodiesGeneration();
-        // The change is measured from the bodies as installed, whenever the graph starts following.
-        check.emplace(ComputeEnergy(simulation.initial));
-    } else if (!samples.empty() && samples.back().messages == simulation.Messages()) {
-        return false;
+        generation = installed;
+        check = newCheck;
     }
-    const CKBodyList& list = simulation.current;
-    CKEnergySample sample;
-    sample.messages = simulation.Messages();
-    sample.time = list.time;
-    sample.energy = ComputeEnergy(list);
-    sample.change = check->Change(sample.energy);
-    sample.row = ReportRow(sample.messages, list, sample.energy, sample.change);
     // The newest sample is always shown; one off the stride gives way to the next.
     if (tailOffStride)
         samples.pop_back();
@@ -34,7 +54,6 @@ bool CKEnergySeries::Sample(const CKSimulation& simulation) {
     }
     tailOffStride = index % stride != 0;
     samples.push_back(std::move(sample));
-    return true;
 }
 
 // Keeps the samples of even index, so that the first stays and the spacing doubles evenly.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class CKBodyList;
 class CKSimulation;
 
 struct CKEnergySample {
@@ -29,9 +30,21 @@ public:
     static constexpr std::size_t kMaxSamples = 2000;
 
     // Takes a sample of the simulation's current bodies, unless the last one was taken at the same
-    // message of the same installation. Costs one sum over the pairs of bodies; true when it sampled.
-    // A new installation clears the series (and says so through Restarted()).
+    // message of the same installation. Costs one sum over the pairs of bodies (two after a new
+    // installation); true when it sampled. Wants, Measure and Add in one.
     bool Sample(const CKSimulation& simulation);
+
+    // The same in parts, so that the sums can be taken on another thread from copies of the bodies:
+    // whether the simulation has a message or an installation that the series has not sampled;
+    // whether the next sample needs the initial energy (a new installation); the sample of a body
+    // list; and the sample put in (a new generation clears the series first, and says so through
+    // Restarted()).
+    bool Wants(const CKSimulation& simulation) const;
+    bool NeedsCheck(std::uint64_t installed) const { return installed != generation; }
+    static CKEnergySample Measure(const CKBodyList& list, std::uint64_t messages, const CKEnergyCheck& check);
+    void Add(std::uint64_t installed, const std::optional<CKEnergyCheck>& newCheck, CKEnergySample sample);
+    // The check of the installation followed; none before the first sample.
+    const std::optional<CKEnergyCheck>& Check() const { return check; }
 
     const std::vector<CKEnergySample>& Samples() const { return samples; }
     // Whether the last Sample found a new installation of bodies and started again.

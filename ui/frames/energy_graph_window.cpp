@@ -9,6 +9,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/translated_text.h"
 #include "window_document/document.h"
+#include "window_document/tick_mailbox.h"
 
 #include <QChart>
 #include <QChartView>
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QLineSeries>
 #include <QMenu>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -71,23 +73,73 @@ CKEnergyGraphWindow::CKEnergyGraphWindow(CKDocument& graphed, QWidget* parent)
     layout->addWidget(view);
     resize(640, 400);
 
+    mailbox = std::make_shared<CKTickMailbox>(*this);
     timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, this, &CKEnergyGraphWindow::SampleNow);
-    SampleNow();
+    connect(&timer, &QTimer::timeout, this, &CKEnergyGraphWindow::StartSample);
+    UpdateTitle();
+    StartSample();
+}
+
+CKEnergyGraphWindow::~CKEnergyGraphWindow() {
+    // A sample still out on the pool finishes on its copies; its result is dropped.
+    mailbox->Close();
 }
 
 void CKEnergyGraphWindow::SampleNow() {
-    QElapsedTimer cost;
-    cost.start();
-    const bool sampled = series.Sample(document.simulation);
-    // The next sample waits kCostShare times as long as this one took, so that a large system's
-    // O(n²) sum takes at most a twentieth of the interface thread.
-    const qint64 took = cost.elapsed();
-    timer.start(
-        static_cast<int>(std::clamp<qint64>(took * kCostShare, kMinimumIntervalMs, kMaximumIntervalMs)));
-    if (sampled)
+    if (series.Sample(document.simulation))
         Redraw();
     UpdateTitle();
+}
+
+void CKEnergyGraphWindow::StartSample() {
+    UpdateTitle();
+    const CKSimulation& simulation = document.simulation;
+    if (!series.Wants(simulation)) {
+        ScheduleAfter(0);
+        return;
+    }
+    const std::uint64_t installed = simulation.BodiesGeneration();
+    const std::uint64_t messages = simulation.Messages();
+    // Copies, so that the run goes on with its own bodies while the sums are taken.
+    auto current = std::make_shared<const CKBodyList>(simulation.current);
+    std::shared_ptr<const CKBodyList> initial;
+    std::optional<CKEnergyCheck> check;
+    if (series.NeedsCheck(installed))
+        initial = std::make_shared<const CKBodyList>(simulation.initial);
+    else
+        check = series.Check();
+    sampleOut = true;
+    QThreadPool::globalInstance()->start([current, initial, check, installed, messages, box = mailbox, this] {
+        QElapsedTimer cost;
+        cost.start();
+        const std::optional<CKEnergyCheck> newCheck =
+            initial ? std::optional<CKEnergyCheck>(ComputeEnergy(*initial)) : std::nullopt;
+        const CKEnergySample sample =
+            CKEnergySeries::Measure(*current, messages, initial ? *newCheck : *check);
+        const std::int64_t took = cost.elapsed();
+        box->Post([installed, newCheck, sample, took, this] { OnSample(installed, newCheck, sample, took); });
+    });
+}
+
+void CKEnergyGraphWindow::OnSample(std::uint64_t installed, const std::optional<CKEnergyCheck>& newCheck,
+                                   const CKEnergySample& sample, std::int64_t tookMs) {
+    sampleOut = false;
+    ScheduleAfter(tookMs);
+    // A reset or new bodies while the sample was out: the next one starts from them.
+    if (installed != document.simulation.BodiesGeneration() || (series.NeedsCheck(installed) && !newCheck))
+        return;
+    // A sample taken on this thread meanwhile, of the same or a later message, stands.
+    if (!series.NeedsCheck(installed) && !series.Samples().empty() &&
+        series.Samples().back().messages >= sample.messages)
+        return;
+    series.Add(installed, series.NeedsCheck(installed) ? newCheck : std::nullopt, sample);
+    Redraw();
+}
+
+// The next sample waits kCostShare times as long as the last one took.
+void CKEnergyGraphWindow::ScheduleAfter(std::int64_t tookMs) {
+    timer.start(static_cast<int>(
+        std::clamp<std::int64_t>(tookMs * kCostShare, kMinimumIntervalMs, kMaximumIntervalMs)));
 }
 
 void CKEnergyGraphWindow::Redraw() {

@@ -20,6 +20,17 @@ protected:
         TheRandom().Seed(3);
         ActiveDocument().simulation.SetBodies(CKBodyList(5, 1.0, 1.0, 1.0));
     }
+
+    // Lets the window's own sampling on the pool run until the graph shows `messages`.
+    static bool WaitForSampleOf(const CKEnergyGraphWindow& graph, std::uint64_t messages) {
+        for (int waited = 0; waited < 10000; waited += 10) {
+            const auto& samples = graph.Series().Samples();
+            if (!samples.empty() && samples.back().messages == messages && !graph.SampleOut())
+                return true;
+            Wait(10);
+        }
+        return false;
+    }
 };
 
 TEST_F(EnergyGraph, FollowsTheRunAndStartsAgainOnReset) {
@@ -32,17 +43,24 @@ TEST_F(EnergyGraph, FollowsTheRunAndStartsAgainOnReset) {
     Trigger(ID_VIEW_ENERGY_GRAPH); // again: the same window
     EXPECT_EQ(ActiveChild().EnergyGraph(), graph);
 
+    ASSERT_TRUE(WaitForSampleOf(*graph, 0));
+    const std::string firstRow = graph->Series().Samples().front().row;
+
     RunPasses(3);
-    graph->SampleNow();
+    const std::uint64_t ran = ActiveDocument().simulation.Messages();
+    ASSERT_TRUE(WaitForSampleOf(*graph, ran));
     const auto& samples = graph->Series().Samples();
-    ASSERT_EQ(samples.size(), 2u);
-    EXPECT_EQ(samples.back().messages, ActiveDocument().simulation.Messages());
+    ASSERT_GE(samples.size(), 2u);
+    EXPECT_EQ(samples.front().row, firstRow);
+    // The samples of the pool are the ones this thread would take.
+    CKEnergySeries here;
+    here.Sample(ActiveDocument().simulation);
+    EXPECT_EQ(samples.back().row, here.Samples().back().row);
 
     Trigger(ID_SETTINGS_RESET);
-    graph->SampleNow();
+    ASSERT_TRUE(WaitForSampleOf(*graph, 0));
     ASSERT_EQ(graph->Series().Samples().size(), 1u);
-    EXPECT_EQ(graph->Series().Samples()[0].messages, 0u);
-    EXPECT_EQ(graph->Series().Samples()[0].row, samples.front().row);
+    EXPECT_EQ(graph->Series().Samples()[0].row, firstRow);
 }
 
 TEST_F(EnergyGraph, SavesTheCsvAndThePictureAndSaysWhenItCannot) {
