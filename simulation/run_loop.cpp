@@ -22,9 +22,9 @@ void DrawView(CKSimulation& simulation, CDC& dc, const std::vector<CWnd*>& views
 }
 
 void StartRun(CKSimulation& simulation, CWnd* activeFrame) {
-    simulation.timer.Start(activeFrame);
+    simulation.runTimer.Start(activeFrame, simulation.timer);
 }
 
 void PauseRun(CKSimulation& simulation) {
-    simulation.timer.Stop();
+    simulation.runTimer.Stop();
 }

@@ -281,7 +281,7 @@ void CKSimulation::ApplyMerges(const std::vector<CKMerge>& merges) {
 }
 
 void CKSimulation::CountAndDraw(CWnd* left, CWnd* right) {
-    if (timer.CountTick())
+    if (runTimer.CountTick(timer))
         DrawFrame(left, right);
 }
 

@@ -1,8 +1,9 @@
 // CKSimulation: the model of one document. It holds the current bodies (advanced by the run, drawn,
 // saved and exported) and the initial bodies (restored by reset), the screen through which both views
-// look, the timer settings, one colour table per view and the drawing mode. It reads and writes the
-// document file (.Kvi) and the text data file, advances the run one timer message at a time and draws
-// the bodies into the two views, fully (a repaint) or incrementally (a drawing pass of the run).
+// look, the timer settings, one colour table per view and the drawing mode, and the window timer of
+// its run. It reads and writes the document file (.Kvi) and the text data file, advances the run one
+// timer message at a time and draws the bodies into the two views, fully (a repaint) or
+// incrementally (a drawing pass of the run).
 //
 // A timer message can also be handled in two halves, so that its integration runs on another thread:
 // BeginTick copies the current bodies into a job, the job is computed elsewhere, and FinishTick puts
@@ -21,6 +22,7 @@
 #include "model/body_list.h"
 #include "simulation/color_table.h"
 #include "simulation/draw_mode.h"
+#include "simulation/run_timer.h"
 #include "simulation/tick_job.h"
 #include "simulation/timer_settings.h"
 #include "simulation/trail_history.h"
@@ -85,6 +87,8 @@ public:
     CKBodyList initial;
     CKScreen screen;
     CKTimerSettings timer;
+    // The window timer of the run, set from `timer` (run_loop.h); run state, never stored.
+    CKRunTimer runTimer;
     CKColorTable leftColors;
     CKColorTable rightColors;
     BOOL drawCenterOfMass = FALSE;

@@ -23,11 +23,11 @@ void CKThreadedRun::OnComputed(const std::shared_ptr<CKTickJob>& job, CWnd* left
     tickOut = false;
     const bool waiting = std::exchange(messageWaiting, false);
     const bool step = std::exchange(stepOut, false);
-    if (step && !simulation.timer.IsRunning()) {
+    if (step && !simulation.runTimer.IsRunning()) {
         simulation.FinishStep(*job, left, right);
         return;
     }
-    if (!simulation.timer.IsRunning()) {
+    if (!simulation.runTimer.IsRunning()) {
         if (!job->failure && job->generation == simulation.BodiesGeneration())
             kept = job;
         return;
@@ -38,7 +38,7 @@ void CKThreadedRun::OnComputed(const std::shared_ptr<CKTickJob>& job, CWnd* left
 }
 
 bool CKThreadedRun::Step(CWnd* left, CWnd* right) {
-    if (tickOut || simulation.timer.IsRunning())
+    if (tickOut || simulation.runTimer.IsRunning())
         return false;
     if (const std::shared_ptr<CKTickJob> job = std::exchange(kept, nullptr))
         if (simulation.FinishStep(*job, left, right))

@@ -1,27 +1,12 @@
-// The timer settings: their files, the period of the window timer and the run it drives.
+// The timer settings: their files and the period of the window timer.
 #include "simulation/timer_settings.h"
 
 #include "model/text_cursor.h"
 #include "platform/core/archive.h"
-#include "platform/core/window.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-CKTimerSettings::CKTimerSettings(const CKTimerSettings& other)
-    : CKValue(other), interval(other.interval), ticks(other.ticks) {}
-
-CKTimerSettings& CKTimerSettings::operator=(const CKTimerSettings& other) {
-    CKValue::operator=(other);
-    interval = other.interval;
-    ticks = other.ticks;
-    return *this;
-}
-
-CKTimerSettings::~CKTimerSettings() {
-    Stop();
-}
 
 void CKTimerSettings::ReadText(CKTextReader& reader) {
     CKValue::ReadText(reader);
@@ -51,34 +36,6 @@ UINT CKTimerSettings::Period() const {
     if (!(period > 0.0)) // also NaN
         return 0;
     return period < kLongest ? UINT(period) : std::numeric_limits<UINT>::max();
-}
-
-BOOL CKTimerSettings::Start(CWnd* newFrame) {
-    if (newFrame == nullptr || !newFrame->IsWindow())
-        return FALSE;
-    Stop();
-    frame = newFrame;
-    const UINT period = Period();
-    counter = 0;
-    timerId = frame->SetTimer(kTimerId, period);
-    return IsRunning();
-}
-
-void CKTimerSettings::Stop() {
-    if (timerId == 0)
-        return;
-    if (frame == nullptr || !frame->IsWindow())
-        return;
-    frame->KillTimer(timerId);
-    timerId = 0;
-}
-
-BOOL CKTimerSettings::CountTick() {
-    ++counter;
-    if (counter < EffectiveTicks())
-        return FALSE;
-    counter = 0;
-    return TRUE;
 }
 
 void CKTimerSettings::MakeSafe() {

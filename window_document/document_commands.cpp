@@ -33,7 +33,7 @@ void Pause(CKDocument& document, UINT) {
 
 // Start while paused, pause while running, from one key.
 void StartOrPause(CKDocument& document, UINT) {
-    if (document.simulation.timer.IsRunning()) {
+    if (document.simulation.runTimer.IsRunning()) {
         PauseRun(document.simulation);
         return;
     }

@@ -4,9 +4,9 @@
 #include "window_document/document.h"
 
 BOOL WhileRunning(const CKDocument& document) {
-    return document.simulation.timer.IsRunning();
+    return document.simulation.runTimer.IsRunning();
 }
 
 BOOL WhileStopped(const CKDocument& document) {
-    return !document.simulation.timer.IsRunning();
+    return !document.simulation.runTimer.IsRunning();
 }

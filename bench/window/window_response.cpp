@@ -197,7 +197,7 @@ void Drive(Marks& marks, int rounds, int seconds) {
             CKMainFrame* frame = MainFrame();
             frame->Action(res::ID_SETTINGS_PAUSE)->trigger();
             CKDocument* document = frame->ActiveDocument();
-            if (document && !document->simulation.timer.IsRunning()) {
+            if (document && !document->simulation.runTimer.IsRunning()) {
                 const CKBodyList& bodies = document->simulation.current;
                 ticksAtStop = std::int64_t(bodies.targetTime / bodies.unitTime);
                 stopped = Now();

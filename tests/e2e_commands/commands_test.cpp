@@ -477,7 +477,7 @@ TEST_F(DocumentCommandsOnScreen, RandomBodiesLeaveTrailsAndSurviveAnExportDuring
 
     ChooseMenuItem(settingsMenu, "開始(&S)", ID_SETTINGS_START);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(Simulation().timer.IsRunning());
+    ASSERT_TRUE(Simulation().runTimer.IsRunning());
     const std::size_t trailPixels = kDotPixels * kBodies; // more than this: the dots leave trails
     EXPECT_TRUE(RunReaches(2 * kTicksWanted)) << "the run stopped at " << Ticks() << " ticks";
     EXPECT_GT(MarkedInView(0).size(), trailPixels) << "no trails after " << Ticks() << " ticks";
@@ -512,10 +512,10 @@ TEST_F(DocumentCommandsOnScreen, RandomBodiesLeaveTrailsAndSurviveAnExportDuring
     const double exportedAt = Ticks();
     EXPECT_EQ(QFileInfo(QString::fromStdString(CKDocument::TextFileName())).canonicalFilePath(),
               QFileInfo(path).canonicalFilePath());
-    EXPECT_TRUE(Simulation().timer.IsRunning());
+    EXPECT_TRUE(Simulation().runTimer.IsRunning());
     EXPECT_TRUE(RunReaches(exportedAt + kTicksWanted))
         << "the run stopped after the export at " << Ticks() << " ticks";
-    EXPECT_TRUE(Simulation().timer.IsRunning());
+    EXPECT_TRUE(Simulation().runTimer.IsRunning());
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -529,7 +529,7 @@ TEST_F(DocumentCommandsOnScreen, RandomBodiesLeaveTrailsAndSurviveAnExportDuring
     // 4. Pause; the trails stay, on the screen exactly as in the views.
     ChooseMenuItem(settingsMenu, "中断(&P)", ID_SETTINGS_PAUSE);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_FALSE(Simulation().timer.IsRunning());
+    ASSERT_FALSE(Simulation().runTimer.IsRunning());
     EXPECT_GT(LargestDifference(Bodies(Simulation().current), exported), 1e-3) << "the bodies did not move";
     for (int column = 0; column < 2; ++column) {
         EXPECT_GT(MarkedInView(column).size(), trailPixels) << "view " << column;
@@ -550,7 +550,7 @@ TEST_F(DocumentCommandsOnScreen, RandomBodiesLeaveTrailsAndSurviveAnExportDuring
                   ChooseFile(*dialog, QString(), QDialogButtonBox::Open);
               });
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_FALSE(Simulation().timer.IsRunning());
+    EXPECT_FALSE(Simulation().runTimer.IsRunning());
     ASSERT_EQ(Simulation().current.count, kBodies);
     const std::vector<CKBody> imported = Bodies(Simulation().current);
     EXPECT_LE(LargestDifference(imported, exported), kFileResolution);

@@ -35,7 +35,7 @@ TEST(RunLoop, FourTicksPerIntervalDrawOnceInFourMessages) {
     Running run;
     run.simulation.timer.ticks = 4;
     StartRun(run.simulation, &run.frame);
-    ASSERT_TRUE(run.simulation.timer.IsRunning());
+    ASSERT_TRUE(run.simulation.runTimer.IsRunning());
     EXPECT_EQ(run.frame.TimerId(), 100u);
     for (int message = 1; message <= 4; ++message) {
         run.Message();
@@ -76,7 +76,7 @@ TEST(RunLoop, PauseThenStartRestartsTheCount) {
     run.Message();
     run.Message();
     PauseRun(run.simulation);
-    EXPECT_FALSE(run.simulation.timer.IsRunning());
+    EXPECT_FALSE(run.simulation.runTimer.IsRunning());
     EXPECT_EQ(run.frame.TimerId(), 0u);
     StartRun(run.simulation, &run.frame);
     run.Message();
@@ -90,10 +90,10 @@ TEST(RunLoop, PauseThenStartRestartsTheCount) {
 TEST(RunLoop, StartWithoutAFrameChangesNothing) {
     Running run;
     StartRun(run.simulation, nullptr);
-    EXPECT_FALSE(run.simulation.timer.IsRunning());
+    EXPECT_FALSE(run.simulation.runTimer.IsRunning());
     run.frame.exists = false;
     StartRun(run.simulation, &run.frame);
-    EXPECT_FALSE(run.simulation.timer.IsRunning());
+    EXPECT_FALSE(run.simulation.runTimer.IsRunning());
 }
 
 TEST(RunLoop, ViewsWithoutWindowOrContextAreSkipped) {

@@ -246,7 +246,7 @@ TEST(ThreadedRun, OnTheIntegrationThreadTheRunGoesThroughTheStatesOfARunTickedIn
     while (Ticks(simulation) < kTicksWanted) {
         switch (schedule() % 10) {
         case 0:
-            if (simulation.timer.IsRunning())
+            if (simulation.runTimer.IsRunning())
                 PauseRun(simulation);
             else
                 StartRun(simulation, &frame);
@@ -257,7 +257,7 @@ TEST(ThreadedRun, OnTheIntegrationThreadTheRunGoesThroughTheStatesOfARunTickedIn
             takeBack();
             break;
         default:
-            if (simulation.timer.IsRunning())
+            if (simulation.runTimer.IsRunning())
                 run.OnTimerMessage(&left, &right);
             std::this_thread::yield();
         }

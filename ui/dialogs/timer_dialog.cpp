@@ -1,5 +1,5 @@
 // CKTimerDialog: both fields are read before either is taken, then the interval and the ticks are
-// checked in that order; OK writes interval and ticks only.
+// checked in that order; OK writes both.
 #include "ui/dialogs/timer_dialog.h"
 
 #include "platform/qt/data_exchange.h"
@@ -35,6 +35,5 @@ void CKTimerDialog::OnOK() {
     if (!UpdateData(TRUE))
         return;
     EndDialog(IDOK);
-    target->interval = working.interval;
-    target->ticks = working.ticks;
+    *target = working;
 }

@@ -1,8 +1,6 @@
-// CKTimerDialog: the timer dialog (template 203). It edits a copy of a simulation's timer settings,
+// CKTimerDialog: the timer dialog (template 203). It edits a copy of the timer settings it is given,
 // the display interval in seconds and the integrator ticks per interval. OK stores and checks both
-// and, only when that succeeds, writes them to the settings it was given, whose run state (a running
-// timer, its counter) stays as it is; the new period takes effect at the next start. Cancel changes
-// nothing.
+// and, only when that succeeds, writes them to those settings. Cancel changes nothing.
 #pragma once
 
 #include "simulation/timer_settings.h"

@@ -2,7 +2,7 @@
 // splitter with two CKView panes side by side, the left one created first, so that it is the first
 // view of the document and shows the left eye. The panes stay equal halves of the frame.
 //
-// The frame is the window on which the run's timer is set (CKTimerSettings::Start with the active
+// The frame is the window on which the run's timer is set (CKRunTimer::Start with the active
 // child frame): every timer message goes to the document of the frame's active view, which is the
 // pane that last had the keyboard focus (the left one at first). F6 and Shift+F6 (next and previous
 // pane) move the focus between the panes.

@@ -274,7 +274,7 @@ TEST_F(Documents, ViewCommandsRepaintAndKeepARunGoing) {
         SCOPED_TRACE(id);
         AppTest::Wait(30); // the run leaves trails
         Trigger(id);
-        EXPECT_TRUE(Simulation().timer.IsRunning());
+        EXPECT_TRUE(Simulation().runTimer.IsRunning());
         // The trails are gone at once: each pane is a fresh drawing of the new view for its eye.
         for (int column : {0, 1}) {
             const CKView& view = *ActiveChild().Pane(column);

@@ -96,11 +96,11 @@ TEST_F(WindowRun, EnablesPauseAndDisablesTheSettingsWhileItGoesOn) {
     };
     expect(false);
     Trigger(ID_SETTINGS_START);
-    EXPECT_TRUE(ActiveDocument().simulation.timer.IsRunning());
+    EXPECT_TRUE(ActiveDocument().simulation.runTimer.IsRunning());
     expect(true);
     Trigger(ID_SETTINGS_RESET); // disabled: nothing happens
     Trigger(ID_SETTINGS_PAUSE);
-    EXPECT_FALSE(ActiveDocument().simulation.timer.IsRunning());
+    EXPECT_FALSE(ActiveDocument().simulation.runTimer.IsRunning());
     expect(false);
 }
 
@@ -111,7 +111,7 @@ TEST_F(WindowRun, StartSetsTimer100OnTheActiveChildFrame) {
     QElapsedTimer elapsed;
     elapsed.start();
     Trigger(ID_SETTINGS_START);
-    EXPECT_EQ(document.simulation.timer.TimerId(), CKTimerSettings::kTimerId);
+    EXPECT_EQ(document.simulation.runTimer.TimerId(), CKRunTimer::kTimerId);
     Wait(150);
     // A 10 ms timer: ticks of half a time unit each, never more than one per 10 ms.
     const double ticks = Clock(document) / document.simulation.current.unitTime;
@@ -132,7 +132,7 @@ TEST_F(WindowRun, TimerMessagesGoToTheDocumentOfTheFramesActiveView) {
     Wait(100);
     EXPECT_GT(Clock(running), 0.0);
     EXPECT_EQ(Clock(other), 0.0);
-    EXPECT_TRUE(running.simulation.timer.IsRunning());
+    EXPECT_TRUE(running.simulation.runTimer.IsRunning());
 
     // The right pane as the active view: the messages still reach the same document.
     runningFrame.SetActiveView(runningFrame.Pane(1));
@@ -176,7 +176,7 @@ TEST_F(WindowRun, RunningOutOfMemoryStopsTheRunWithAMessage) {
         WaitForTicks();
     }
     SetIntegrationPath(path);
-    EXPECT_FALSE(document.simulation.timer.IsRunning());
+    EXPECT_FALSE(document.simulation.runTimer.IsRunning());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].style & MB_ICONMASK, UINT(MB_ICONHAND));
     EXPECT_EQ(Clock(document), 0.0);
@@ -187,7 +187,7 @@ TEST_F(WindowRun, RunningOutOfMemoryStopsTheRunWithAMessage) {
     // the documents stay open and can be saved.
     Trigger(ID_SETTINGS_START);
     CKDocument::StopEveryRunForLackOfMemory();
-    EXPECT_FALSE(document.simulation.timer.IsRunning());
+    EXPECT_FALSE(document.simulation.runTimer.IsRunning());
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].text, messages.shown[0].text);
     EXPECT_EQ(messages.shown[1].text, "ﾒﾓﾘが足りないため、実行を中断しました。");
@@ -216,7 +216,7 @@ TEST_F(WindowRun, PausesViewCommandsAndDialogsLeaveTheStatesOfTheBatchMode) {
         ASSERT_GE(Ticks(document), seen); // a run never goes back
         seen = Ticks(document);
         Wait(int(schedule() % 15));
-        const bool running = document.simulation.timer.IsRunning();
+        const bool running = document.simulation.runTimer.IsRunning();
         switch (schedule() % 8) {
         case 0:
             Trigger(running ? ID_SETTINGS_PAUSE : ID_SETTINGS_START);

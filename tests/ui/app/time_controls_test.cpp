@@ -22,11 +22,11 @@ TEST_F(TimeControls, OneCommandStartsAndPausesAndAStepIsOneMessage) {
     InstallMovingBodies(document);
     EXPECT_TRUE(Enabled(ID_SETTINGS_STEP));
     Trigger(ID_SETTINGS_START_PAUSE);
-    EXPECT_TRUE(document.simulation.timer.IsRunning());
+    EXPECT_TRUE(document.simulation.runTimer.IsRunning());
     EXPECT_TRUE(Enabled(ID_SETTINGS_START_PAUSE));
     EXPECT_FALSE(Enabled(ID_SETTINGS_STEP));
     Trigger(ID_SETTINGS_START_PAUSE);
-    EXPECT_FALSE(document.simulation.timer.IsRunning());
+    EXPECT_FALSE(document.simulation.runTimer.IsRunning());
     WaitForTicks();
     Trigger(ID_SETTINGS_STEP); // takes the tick kept from the pause, if there is one
     WaitForTicks();
@@ -36,7 +36,7 @@ TEST_F(TimeControls, OneCommandStartsAndPausesAndAStepIsOneMessage) {
         WaitForTicks();
         EXPECT_EQ(document.simulation.Messages(), before + k);
     }
-    EXPECT_FALSE(document.simulation.timer.IsRunning());
+    EXPECT_FALSE(document.simulation.runTimer.IsRunning());
 }
 
 TEST_F(TimeControls, FastestIsACheckedItemKeptInTheSettings) {

@@ -1,7 +1,6 @@
 // The screen and timer dialogs as the user meets them: the values shown, what can be typed, the
 // messages of a failed OK, and that only a successful OK reaches the caller's settings.
 #include "display/screen.h"
-#include "platform/core/offscreen_window.h"
 #include "platform/qt/message_box.h"
 #include "res/resource_ids.h"
 #include "simulation/timer_settings.h"
@@ -196,11 +195,9 @@ class TimerDialogChecks : public SettingsDialogs, public testing::WithParamInter
 
 // A failed OK keeps the dialog open and the caller's settings as they were, also after Cancel.
 TEST_P(TimerDialogChecks, FailedOkReportsAndKeepsTheSettings) {
-    COffscreenWindow frame(10, 10);
     CKTimerSettings timer;
     timer.interval = 0.5;
     timer.ticks = 4;
-    ASSERT_TRUE(timer.Start(&frame));
     CKTimerDialog dialog(timer, nullptr);
     DialogDriver driver(dialog);
     ASSERT_TRUE(driver.Open());
@@ -214,7 +211,6 @@ TEST_P(TimerDialogChecks, FailedOkReportsAndKeepsTheSettings) {
     EXPECT_EQ(dialog.result(), IDCANCEL);
     EXPECT_EQ(timer.interval, 0.5);
     EXPECT_EQ(timer.ticks, 4u);
-    EXPECT_TRUE(timer.IsRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -227,11 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TimerCase{"BothZero", "0", "0", "0.001 から 99.9999 までの数字を入力してください。"}),
     CaseName());
 
-TEST_F(SettingsDialogs, TimerDialogOkWritesIntervalAndTicksAndKeepsTheRunningTimer) {
-    COffscreenWindow frame(10, 10);
+TEST_F(SettingsDialogs, TimerDialogOkWritesIntervalAndTicks) {
     CKTimerSettings timer;
-    ASSERT_TRUE(timer.Start(&frame));
-    const UINT timerId = timer.TimerId();
     CKTimerDialog dialog(timer, nullptr);
     DialogDriver driver(dialog);
     ASSERT_TRUE(driver.Open());
@@ -242,7 +235,4 @@ TEST_F(SettingsDialogs, TimerDialogOkWritesIntervalAndTicksAndKeepsTheRunningTim
     EXPECT_EQ(dialog.result(), IDOK);
     EXPECT_EQ(timer.interval, 2.25);
     EXPECT_EQ(timer.ticks, 30u);
-    EXPECT_TRUE(timer.IsRunning());
-    EXPECT_EQ(timer.TimerId(), timerId);
-    EXPECT_EQ(frame.TimerId(), timerId);
 }
