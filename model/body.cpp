@@ -57,18 +57,18 @@ void CKBody::Store(CArchive& archive) const {
     density.Store(archive);
 }
 
-BOOL CKBody::SetPosition(const CKVector3& v) {
+bool CKBody::SetPosition(const CKVector3& v) {
     if (!IsInRange(v))
-        return FALSE;
+        return false;
     position = v;
-    return TRUE;
+    return true;
 }
 
-BOOL CKBody::SetVelocity(const CKVector3& v) {
+bool CKBody::SetVelocity(const CKVector3& v) {
     if (!IsInRange(v))
-        return FALSE;
+        return false;
     velocity = v;
-    return TRUE;
+    return true;
 }
 
 void CKBody::SetDensity(const CKReal& r) {

@@ -23,9 +23,9 @@ public:
     void WriteText(CKTextWriter& writer) const override;
     void Store(CArchive& archive) const override;
 
-    // TRUE and the new value when v is in range; otherwise FALSE and no change.
-    BOOL SetPosition(const CKVector3& v);
-    BOOL SetVelocity(const CKVector3& v);
+    // true and the new value when v is in range; otherwise false and no change.
+    bool SetPosition(const CKVector3& v);
+    bool SetVelocity(const CKVector3& v);
     // Accepted within kDensityRange; anything else (NaN included) is ignored.
     void SetDensity(const CKReal& r);
 

@@ -8,7 +8,7 @@ double CKTextReader::ReadReal() {
 std::int32_t CKTextReader::ReadLong() {
     return file->ReadLong();
 }
-BOOL CKTextReader::ReadBool() {
+bool CKTextReader::ReadBool() {
     return file->ReadBool();
 }
 
@@ -26,7 +26,7 @@ CKTextWriter CKTextWriter::Child(std::string childLabel) {
 void CKTextWriter::FlushLabel() {
     if (!pending)
         return;
-    pending = FALSE;
+    pending = false;
     if (!label.empty()) {
         file->WriteIndent(depth);
         file->WriteComment(label);
@@ -51,7 +51,7 @@ void CKTextWriter::WriteUnsigned(std::uint32_t value) {
     file->WriteUnsigned(value);
 }
 
-void CKTextWriter::WriteBool(BOOL value) {
+void CKTextWriter::WriteBool(bool value) {
     FlushLabel();
     file->WriteIndent(depth);
     file->WriteBool(value);

@@ -6,7 +6,7 @@
 // composite makes one child per member with Child() and passes it on.
 //
 // Reading is positional: data lines are taken in file order, comments and labels are skipped, and
-// past the end every read gives 0, 0.0 or FALSE. A root writer over a file opened for reading serves
+// past the end every read gives 0, 0.0 or false. A root writer over a file opened for reading serves
 // as the reader.
 #pragma once
 
@@ -23,7 +23,7 @@ public:
 
     double ReadReal();
     std::int32_t ReadLong();
-    BOOL ReadBool();
+    bool ReadBool();
 
 protected:
     CKTextFile* file;
@@ -44,12 +44,12 @@ public:
     void WriteComment(const std::string& text);
     void WriteReal(double value);
     void WriteUnsigned(std::uint32_t value);
-    void WriteBool(BOOL value);
+    void WriteBool(bool value);
 
 private:
     CKTextWriter(CKTextFile& f, WORD d, std::string childLabel);
 
     WORD depth;
     std::string label;
-    BOOL pending = TRUE;
+    bool pending = true;
 };

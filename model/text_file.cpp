@@ -146,7 +146,7 @@ void CKTextFile::WriteUnsigned(std::uint32_t value) {
     WriteLine(FormatUnsigned(value));
 }
 
-void CKTextFile::WriteBool(BOOL value) {
+void CKTextFile::WriteBool(bool value) {
     WriteLine(value ? "True" : "False");
 }
 
@@ -179,7 +179,7 @@ std::int32_t CKTextFile::ReadLong() {
     return NextDataLine(line) ? ParseLongPrefix(line) : 0;
 }
 
-BOOL CKTextFile::ReadBool() {
+bool CKTextFile::ReadBool() {
     std::string line;
-    return NextDataLine(line) && line == "True" ? TRUE : FALSE;
+    return NextDataLine(line) && line == "True";
 }

@@ -38,13 +38,13 @@ public:
     void WriteComment(std::string_view text);
     void WriteReal(double value);
     void WriteUnsigned(std::uint32_t value);
-    void WriteBool(BOOL value);
+    void WriteBool(bool value);
 
     // The next data line, trimmed; false at the end of the file.
     bool NextDataLine(std::string& line);
     double ReadReal();
     std::int32_t ReadLong();
-    BOOL ReadBool();
+    bool ReadBool();
 
     const WORD precision = 5;
 

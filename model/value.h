@@ -16,10 +16,10 @@ class CKTextWriter;
 class CKValue {
 public:
     virtual void ReadText(CKTextReader&) {}
-    virtual BOOL ReservedInput() { return TRUE; }
+    virtual bool ReservedInput() { return true; }
     virtual void Load(CArchive&) {}
     virtual void WriteText(CKTextWriter&) const {}
-    virtual BOOL ReservedOutput() { return TRUE; }
+    virtual bool ReservedOutput() { return true; }
     virtual void Store(CArchive&) const {}
 
 protected:

@@ -80,9 +80,7 @@ public:
     double z = 0.0;
 };
 
-// TRUE when every component lies in [-kVectorLimit, kVectorLimit]; NaN and infinities fail.
-inline BOOL IsInRange(const CKVector3& v) {
-    return kComponentRange.Contains(v.x) && kComponentRange.Contains(v.y) && kComponentRange.Contains(v.z)
-               ? TRUE
-               : FALSE;
+// true when every component lies in [-kVectorLimit, kVectorLimit]; NaN and infinities fail.
+inline bool IsInRange(const CKVector3& v) {
+    return kComponentRange.Contains(v.x) && kComponentRange.Contains(v.y) && kComponentRange.Contains(v.z);
 }
