@@ -52,18 +52,18 @@ CKMarker CKColorTable::RemoveMarker(std::uint32_t index) {
     return gone;
 }
 
-void CKColorTable::SetTrail(BOOL flag) {
+void CKColorTable::SetTrail(bool flag) {
     std::for_each_n(markers.get(), count, [flag](CKMarker& marker) { marker.trail = flag; });
 }
 
-BOOL CKColorTable::Trail() const {
-    return count > 0 ? markers[0].trail : FALSE;
+bool CKColorTable::Trail() const {
+    return count > 0 ? markers[0].trail : false;
 }
 
 void CKColorTable::ReadText(CKTextReader& reader) {
     CKValue::ReadText(reader);
     const auto n = std::uint32_t(reader.ReadLong());
-    const BOOL trail = reader.ReadBool();
+    const bool trail = reader.ReadBool();
     if (n <= kMaxMarkers)
         SetCount(n);
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -84,7 +84,7 @@ void CKColorTable::Load(CArchive& archive) {
     SetCount(n);
     for (std::uint32_t i = 0; i < count; ++i) {
         markers[i].Load(archive);
-        markers[i].trail = flag != 0 ? TRUE : FALSE;
+        markers[i].trail = flag != 0;
     }
     archive >> background;
 }
@@ -102,7 +102,7 @@ void CKColorTable::WriteText(CKTextWriter& writer) const {
 
 void CKColorTable::Store(CArchive& archive) const {
     CKValue::Store(archive);
-    archive << count << std::uint8_t(Trail() != 0 ? 1 : 0);
+    archive << count << std::uint8_t(Trail() ? 1 : 0);
     for (std::uint32_t i = 0; i < count; ++i)
         markers[i].Store(archive);
     archive << background;

@@ -41,9 +41,9 @@ public:
     CKMarker RemoveMarker(std::uint32_t index);
     // Exchanges markers and background with other; never fails.
     void Swap(CKColorTable& other) noexcept;
-    void SetTrail(BOOL flag);
-    // The table's trail setting: marker 0's, or FALSE without markers.
-    BOOL Trail() const;
+    void SetTrail(bool flag);
+    // The table's trail setting: marker 0's, or false without markers.
+    bool Trail() const;
 
     std::uint32_t count;
     std::unique_ptr<CKMarker[]> markers;

@@ -30,5 +30,5 @@ public:
 
     POINT lastPoint{kNoPoint, 0}; // upper-left pixel of the last dot; x == kNoPoint: none
     COLORREF color;
-    BOOL trail = FALSE;
+    bool trail = false;
 };

@@ -41,12 +41,12 @@ void ApplyColors(CKSimulation& simulation, const CKColorSettings& colors) {
 }
 
 CKPhysicsSettings PhysicsOf(const CKSimulation& simulation) {
-    return {simulation.current.softening, simulation.current.mergeOnContact ? TRUE : FALSE};
+    return {simulation.current.softening, simulation.current.mergeOnContact};
 }
 
 void ApplyPhysics(CKSimulation& simulation, const CKPhysicsSettings& physics) {
     for (CKBodyList* list : {&simulation.current, &simulation.initial}) {
         list->softening = physics.softening;
-        list->mergeOnContact = physics.merge != FALSE;
+        list->mergeOnContact = physics.merge;
     }
 }

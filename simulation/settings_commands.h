@@ -30,7 +30,7 @@ void ApplyColors(CKSimulation& simulation, const CKColorSettings& colors);
 // The physics beyond point masses: the softening length of the forces and merging on contact.
 struct CKPhysicsSettings {
     double softening = 0.0;
-    BOOL merge = FALSE;
+    bool merge = false;
 };
 
 // The physics of the current bodies.

@@ -81,7 +81,7 @@ void CKSimulation::Install(const CKBodyList& bodies, const CKColorTable& colors,
     Commit(next);
     screen = readScreen;
     timer = readTimer;
-    drawCenterOfMass = centerFlag != 0 ? 1 : 0;
+    drawCenterOfMass = centerFlag != 0;
     fixedIndex = fixed;
     // Loaded timer values that would stop the drawing or divide by zero are brought into range.
     timer.MakeSafe();
@@ -93,7 +93,7 @@ void CKSimulation::Store(CArchive& archive) const {
     screen.Store(archive);
     timer.Store(archive);
     leftColors.Store(archive);
-    archive << std::uint8_t(drawCenterOfMass != 0 ? 1 : 0);
+    archive << std::uint8_t(drawCenterOfMass ? 1 : 0);
     archive << EffectiveFixedIndex();
     if (NeedsPhysicsBlock(current))
         StorePhysicsBlock(archive, current);
@@ -148,7 +148,7 @@ void CKSimulation::ReadText(CKTextReader& reader) {
     readScreen.ReadText(reader);
     readTimer.ReadText(reader);
     colors.ReadText(reader);
-    const BOOL centerFlag = reader.ReadBool();
+    const bool centerFlag = reader.ReadBool();
     const std::int32_t fixed = reader.ReadLong();
     Install(bodies, colors, readScreen, readTimer, centerFlag ? 1 : 0, fixed);
 }
@@ -289,9 +289,9 @@ std::shared_ptr<CKTickJob> CKSimulation::BeginTick() const {
     return std::make_shared<CKTickJob>(current, bodiesGeneration);
 }
 
-BOOL CKSimulation::TakeJob(CKTickJob& job) {
+bool CKSimulation::TakeJob(CKTickJob& job) {
     if (job.generation != bodiesGeneration)
-        return FALSE;
+        return false;
     if (job.failure)
         std::rethrow_exception(job.failure);
     // The physics dialog may have changed the physics while the job was out: the next tick has it.
@@ -302,19 +302,19 @@ BOOL CKSimulation::TakeJob(CKTickJob& job) {
     current.mergeOnContact = merge;
     ApplyMerges(job.merges);
     ++messages;
-    return TRUE;
+    return true;
 }
 
-BOOL CKSimulation::FinishTick(CKTickJob& job, CWnd* left, CWnd* right) {
+bool CKSimulation::FinishTick(CKTickJob& job, CWnd* left, CWnd* right) {
     if (!TakeJob(job))
-        return FALSE;
+        return false;
     CountAndDraw(left, right);
-    return TRUE;
+    return true;
 }
 
-BOOL CKSimulation::FinishStep(CKTickJob& job, CWnd* left, CWnd* right) {
+bool CKSimulation::FinishStep(CKTickJob& job, CWnd* left, CWnd* right) {
     if (!TakeJob(job))
-        return FALSE;
+        return false;
     DrawFrame(left, right);
-    return TRUE;
+    return true;
 }

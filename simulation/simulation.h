@@ -73,11 +73,11 @@ public:
     std::shared_ptr<CKTickJob> BeginTick() const;
     // The rest of the timer message once the job is computed: its bodies become the current ones,
     // the message is counted and, on every `ticks`-th, drawn. A job that failed rethrows its failure
-    // and a job of an earlier generation is dropped (FALSE); either way nothing changes.
-    BOOL FinishTick(CKTickJob& job, CWnd* left, CWnd* right);
+    // and a job of an earlier generation is dropped (false); either way nothing changes.
+    bool FinishTick(CKTickJob& job, CWnd* left, CWnd* right);
     // A single step while paused, once its job is computed: as FinishTick, but drawn whatever the
     // count, which it leaves alone.
-    BOOL FinishStep(CKTickJob& job, CWnd* left, CWnd* right);
+    bool FinishStep(CKTickJob& job, CWnd* left, CWnd* right);
     // The timer messages whose ticks were completed since the bodies were installed.
     std::uint64_t Messages() const { return messages; }
     // Changes with every installation of bodies.
@@ -91,7 +91,7 @@ public:
     CKRunTimer runTimer;
     CKColorTable leftColors;
     CKColorTable rightColors;
-    BOOL drawCenterOfMass = FALSE;
+    bool drawCenterOfMass = false;
     std::int32_t fixedIndex = FixNone;
 
     // Kept trails, opt-in: while on and a table leaves trails, every drawing pass (and the repaint
@@ -118,8 +118,8 @@ private:
     void Commit(Installation& installation) noexcept;
     // The rest of a timer message after its integrator tick.
     void CountAndDraw(CWnd* left, CWnd* right);
-    // The computed job's bodies in place of the current ones; FALSE for a job of an earlier generation.
-    BOOL TakeJob(CKTickJob& job);
+    // The computed job's bodies in place of the current ones; false for a job of an earlier generation.
+    bool TakeJob(CKTickJob& job);
     // Follows the merges of a tick in the colour tables and the fixed display.
     void ApplyMerges(const std::vector<CKMerge>& merges);
 

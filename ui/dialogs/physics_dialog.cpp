@@ -8,7 +8,7 @@
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/range_check.h"
 
-CKPhysicsDialog::CKPhysicsDialog(double& softening_, BOOL& merge_, QWidget* parent)
+CKPhysicsDialog::CKPhysicsDialog(double& softening_, bool& merge_, QWidget* parent)
     : CKDialog(res::kPhysicsDialog.id, parent), softening(softening_), merge(merge_),
       softeningTarget(&softening_), mergeTarget(&merge_) {
     LayOutDialog(*this, res::kPhysicsDialog);
@@ -26,6 +26,6 @@ void CKPhysicsDialog::OnOK() {
     if (!UpdateData(TRUE))
         return;
     *softeningTarget = softening;
-    *mergeTarget = merge;
+    *mergeTarget = merge != FALSE;
     CKDialog::OnOK();
 }

@@ -9,7 +9,7 @@
 class CKPhysicsDialog : public CKDialog {
     Q_OBJECT
 public:
-    CKPhysicsDialog(double& softening, BOOL& merge, QWidget* parent);
+    CKPhysicsDialog(double& softening, bool& merge, QWidget* parent);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -18,7 +18,7 @@ protected:
 private:
     CKNumberEdit softeningEdit;
     double softening;
-    BOOL merge;
+    BOOL merge; // the check box's state for DDX_Check
     double* softeningTarget;
-    BOOL* mergeTarget;
+    bool* mergeTarget;
 };

@@ -212,9 +212,9 @@ const SettingsDialog kSettingsDialogs[] = {
      [](CKDocumentDialogs& d, BOOL answer) {
          d.physics = [answer](QWidget*, CKPhysicsSettings& physics) {
              EXPECT_EQ(physics.softening, 0.0);
-             EXPECT_EQ(physics.merge, FALSE);
+             EXPECT_FALSE(physics.merge);
              physics.softening = 0.5;
-             physics.merge = TRUE;
+             physics.merge = true;
              return answer;
          };
      },

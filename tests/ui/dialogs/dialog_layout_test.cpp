@@ -92,7 +92,7 @@ private:
     std::int32_t fixedIndex = -2;
     std::int32_t colorMode = 4;
     double softening = 0;
-    BOOL merge = FALSE;
+    bool merge = false;
 };
 
 class LaidOut : public testing::TestWithParam<UINT> {

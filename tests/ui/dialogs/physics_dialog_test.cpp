@@ -27,7 +27,7 @@ protected:
     SoundRecorder sounds;
     MessageRecorder messages;
     double softening = 0.25;
-    BOOL merge = TRUE;
+    bool merge = true;
 };
 
 } // namespace
@@ -47,7 +47,7 @@ TEST_F(PhysicsDialog, ShowsTheValuesAndOkWritesWhatWasEntered) {
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(dialog.result(), IDOK);
     EXPECT_EQ(softening, 1.5);
-    EXPECT_EQ(merge, FALSE);
+    EXPECT_FALSE(merge);
 }
 
 TEST_F(PhysicsDialog, AFieldThatIsNoNumberIsReportedAndChangesNothing) {
@@ -63,7 +63,7 @@ TEST_F(PhysicsDialog, AFieldThatIsNoNumberIsReportedAndChangesNothing) {
     driver.Click(IDCANCEL);
     EXPECT_EQ(dialog.result(), IDCANCEL);
     EXPECT_EQ(softening, 0.25);
-    EXPECT_EQ(merge, TRUE);
+    EXPECT_TRUE(merge);
 }
 
 TEST_F(PhysicsDialog, CancelChangesNothing) {
@@ -75,5 +75,5 @@ TEST_F(PhysicsDialog, CancelChangesNothing) {
     driver.PressKey(Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), IDCANCEL);
     EXPECT_EQ(softening, 0.25);
-    EXPECT_EQ(merge, TRUE);
+    EXPECT_TRUE(merge);
 }
