@@ -20,27 +20,29 @@ void ApplyListValues(CKSimulation& simulation, const BatchOptions& options) {
     simulation.SetBodies(bodies);
 }
 
-// As the screen dialog stores its fields: the world as a whole, the eye values, the eyes placed
-// again, then the axis.
+// The screen dialog's fields, those the options give replaced.
 void ApplyScreenValues(CKScreen& screen, const BatchOptions& options) {
+    CKScreenSettings fields = ScreenOf(screen);
     if (options.world)
-        screen.SetWorld(*options.world);
+        fields.world = *options.world;
     if (options.screenPosition)
-        screen.screenPosition = *options.screenPosition;
+        fields.screenPosition = *options.screenPosition;
     if (options.eyeDistance)
-        screen.eyeDistance = *options.eyeDistance;
+        fields.eyeDistance = *options.eyeDistance;
     if (options.eyeSeparation)
-        screen.eyeSeparation = *options.eyeSeparation;
-    screen.UpdateEyes();
+        fields.eyeSeparation = *options.eyeSeparation;
     if (options.axis)
-        screen.mode = *options.axis;
+        fields.axis = *options.axis;
+    ApplyScreen(screen, fields);
 }
 
-void ApplyTimerValues(CKTimerSettings& timer, const BatchOptions& options) {
+void ApplyTimerValues(CKSimulation& simulation, const BatchOptions& options) {
+    CKTimerSettings timer = TimerOf(simulation);
     if (options.interval)
         timer.interval = *options.interval;
     if (options.ticksPerDraw)
         timer.ticks = *options.ticksPerDraw;
+    ApplyTimer(simulation, timer);
 }
 
 } // namespace
@@ -80,6 +82,6 @@ std::string ApplyBatchSettings(CKSimulation& simulation, const BatchOptions& opt
         colors.background = *options.background;
         ApplyColors(simulation, colors);
     }
-    ApplyTimerValues(simulation.timer, options);
+    ApplyTimerValues(simulation, options);
     return {};
 }

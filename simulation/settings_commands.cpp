@@ -1,4 +1,4 @@
-// Reading the dialogs' settings from a simulation and applying them to both views' tables.
+// Reading the dialogs' settings from a simulation and applying them to it.
 #include "simulation/settings_commands.h"
 
 #include "simulation/simulation.h"
@@ -49,4 +49,26 @@ void ApplyPhysics(CKSimulation& simulation, const CKPhysicsSettings& physics) {
         list->softening = physics.softening;
         list->mergeOnContact = physics.merge;
     }
+}
+
+CKScreenSettings ScreenOf(const CKScreen& screen) {
+    return {screen.world, screen.screenPosition, screen.eyeDistance, screen.eyeSeparation, screen.mode};
+}
+
+void ApplyScreen(CKScreen& screen, const CKScreenSettings& settings) {
+    screen.SetWorld(settings.world);
+    screen.screenPosition = settings.screenPosition;
+    screen.eyeDistance = settings.eyeDistance;
+    screen.eyeSeparation = settings.eyeSeparation;
+    screen.UpdateEyes();
+    screen.mode = settings.axis;
+}
+
+CKTimerSettings TimerOf(const CKSimulation& simulation) {
+    return simulation.timer;
+}
+
+void ApplyTimer(CKSimulation& simulation, const CKTimerSettings& timer) {
+    simulation.timer.interval = timer.interval;
+    simulation.timer.ticks = timer.ticks;
 }

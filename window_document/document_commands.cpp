@@ -188,8 +188,12 @@ void CKDocument::OnScreen(UINT) {
 }
 
 void CKDocument::OnTimer(UINT) {
-    if (const auto& timer = DocumentDialogs().timer)
-        timer(DialogParent(), simulation.timer);
+    const auto& timer = DocumentDialogs().timer;
+    if (!timer)
+        return;
+    CKTimerSettings settings = TimerOf(simulation);
+    if (timer(DialogParent(), settings))
+        ApplyTimer(simulation, settings);
 }
 
 void CKDocument::OnColors(UINT) {

@@ -24,7 +24,7 @@ struct CKDocumentDialogs {
     std::function<BOOL(QWidget* parent, CKBodyList& bodies, int& colorMode)> randomObjects;
     // Dialog 202: edits the simulation's screen itself.
     std::function<BOOL(QWidget* parent, CKScreen& screen)> screen;
-    // Dialog 203: edits a copy of the timer settings and writes interval and ticks back.
+    // Dialog 203: the interval and the ticks per interval.
     std::function<BOOL(QWidget* parent, CKTimerSettings& timer)> timer;
     // Dialog 204: one colour per body, the background and the centre-of-mass colour.
     std::function<BOOL(QWidget* parent, CKColorSettings& colors)> colors;

@@ -1,11 +1,12 @@
-// CKScreenDialog: the exchange of the world rectangle (applied as a whole), the eye settings (then the
-// eyes are placed again) and the axis radio group, their range checks, and OK.
+// CKScreenDialog: the exchange of the screen's fields (applied together, as the batch mode applies
+// them) and the axis radio group, their range checks, and OK.
 #include "ui/dialogs/screen_dialog.h"
 
 #include "platform/qt/data_exchange.h"
 #include "platform/qt/message_box.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
+#include "simulation/settings_commands.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/range_check.h"
 
@@ -27,22 +28,20 @@ void CKScreenDialog::DoDataExchange(CDataExchange& dx) {
     DDX_Control(dx, res::IDC_WORLD_LEFT, leftEdit);
     DDX_Control(dx, res::IDC_WORLD_TOP, topEdit);
 
-    CKRealRect world = working.world;
-    DDX_Text(dx, res::IDC_WORLD_LEFT, world.left);
-    DDX_Text(dx, res::IDC_WORLD_TOP, world.top);
-    DDX_Text(dx, res::IDC_WORLD_RIGHT, world.right);
-    DDX_Text(dx, res::IDC_WORLD_BOTTOM, world.bottom);
-    if (dx.saveAndValidate)
-        working.SetWorld(world);
-    DDX_Text(dx, res::IDC_SCREEN_POSITION, working.screenPosition);
-    DDX_Text(dx, res::IDC_EYE_DISTANCE, working.eyeDistance);
-    DDX_Text(dx, res::IDC_EYE_SEPARATION, working.eyeSeparation);
-    if (dx.saveAndValidate)
-        working.UpdateEyes();
-    int axis = working.mode;
+    CKScreenSettings fields = ScreenOf(working);
+    DDX_Text(dx, res::IDC_WORLD_LEFT, fields.world.left);
+    DDX_Text(dx, res::IDC_WORLD_TOP, fields.world.top);
+    DDX_Text(dx, res::IDC_WORLD_RIGHT, fields.world.right);
+    DDX_Text(dx, res::IDC_WORLD_BOTTOM, fields.world.bottom);
+    DDX_Text(dx, res::IDC_SCREEN_POSITION, fields.screenPosition);
+    DDX_Text(dx, res::IDC_EYE_DISTANCE, fields.eyeDistance);
+    DDX_Text(dx, res::IDC_EYE_SEPARATION, fields.eyeSeparation);
+    int axis = fields.axis;
     DDX_Radio(dx, res::IDC_AXIS_X, axis);
-    if (dx.saveAndValidate)
-        working.mode = axis == 1 ? CKScreen::AxisY : axis == 2 ? CKScreen::AxisZ : CKScreen::AxisX;
+    if (dx.saveAndValidate) {
+        fields.axis = axis == 1 ? CKScreen::AxisY : axis == 2 ? CKScreen::AxisZ : CKScreen::AxisX;
+        ApplyScreen(working, fields);
+    }
 
     for (double edge : {working.world.left, working.world.top, working.world.right, working.world.bottom})
         DDV_Range(dx, edge, kWorldCoordinateRange);
