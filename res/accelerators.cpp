@@ -1,18 +1,19 @@
-// Accelerator table 128 as data. Shortcut names in the menu texts follow these keys.
+// Accelerator table 128 as data: the original program's keys, then those of the added commands'
+// rows (res/added_commands.inc). Shortcut names in the menu texts follow these keys.
 #include "res/accelerators.h"
 
+#include "res/added_commands.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "res/win32_constants.h"
 
+#include <array>
+#include <cstddef>
+
 namespace res {
 namespace {
 
-constexpr BYTE kPlain = FVIRTKEY;
-constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;
-constexpr BYTE kShift = FVIRTKEY | FSHIFT;
-
-constexpr Accelerator kMainFrameKeys[] = {
+constexpr Accelerator kOriginalKeys[] = {
     {kCtrl, 'N', ID_FILE_NEW},
     {kCtrl, 'O', ID_FILE_OPEN},
     {kCtrl, 'S', ID_FILE_SAVE},
@@ -26,13 +27,31 @@ constexpr Accelerator kMainFrameKeys[] = {
     {kPlain, VK_RIGHT, ID_VIEW_SHIFT_RIGHT},
     {kPlain, VK_UP, ID_VIEW_SHIFT_UP},
     {kCtrl, VK_UP, ID_VIEW_APPROACH},
-    {kCtrl, 'F', ID_VIEW_FIT},
-    {kPlain, VK_F11, ID_VIEW_FULL_SCREEN},
-    {kCtrl, VK_RIGHT, ID_VIEW_EYES_WIDER},
-    {kCtrl, VK_LEFT, ID_VIEW_EYES_NARROWER},
-    {kPlain, VK_F5, ID_SETTINGS_START_PAUSE},
-    {kPlain, VK_F10, ID_SETTINGS_STEP},
 };
+
+constexpr std::size_t AddedKeyCount() {
+    std::size_t count = 0;
+    for (const AddedCommand& row : kAddedCommands) {
+        count += row.key.flags != 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// The original keys, then the keys of the added commands' rows in their order.
+constexpr std::array<Accelerator, std::size(kOriginalKeys) + AddedKeyCount()> MainFrameKeys() {
+    std::array<Accelerator, std::size(kOriginalKeys) + AddedKeyCount()> keys{};
+    std::size_t next = 0;
+    for (const Accelerator& key : kOriginalKeys) {
+        keys[next++] = key;
+    }
+    for (const AddedCommand& row : kAddedCommands) {
+        if (row.key.flags != 0) {
+            keys[next++] = {row.key.flags, row.key.key, row.id};
+        }
+    }
+    return keys;
+}
+constexpr auto kMainFrameKeys = MainFrameKeys();
 
 constexpr AcceleratorTable kTables[] = {
     {IDR_MAINFRAME, kMainFrameKeys},

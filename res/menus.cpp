@@ -1,10 +1,15 @@
-// Menus 128 and 129 as data.
+// Menus 128 and 129 as data: the original program's items, each list followed by the items of the
+// added commands' rows (res/added_commands.inc) for its place.
 #include "res/menus.h"
 
+#include "res/added_commands.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "res/translatable.h"
 #include "res/win32_constants.h"
+
+#include <array>
+#include <cstddef>
 
 namespace res {
 namespace {
@@ -22,8 +27,46 @@ constexpr MenuItem Popup(const char* text, std::span<const MenuItem> items) {
     return {0, text, MF_POPUP, items};
 }
 
+// The items that the added commands' rows put at the end of the list of this place.
+constexpr std::size_t AddedItemCount(AddedPlace list) {
+    std::size_t count = 0;
+    for (const AddedCommand& row : kAddedCommands) {
+        if (row.place & list) {
+            count += row.place & kSeparatorBefore ? 2 : 1;
+        }
+    }
+    return count;
+}
+
+// A list of items: the original items given, then the added commands' items of that place.
+template <AddedPlace list, std::size_t own>
+constexpr std::array<MenuItem, own + AddedItemCount(list)> WithAddedItems(const MenuItem* ownItems) {
+    std::array<MenuItem, own + AddedItemCount(list)> items{};
+    std::size_t next = 0;
+    for (; next < own; ++next) {
+        items[next] = ownItems[next];
+    }
+    for (const AddedCommand& row : kAddedCommands) {
+        if (!(row.place & list)) {
+            continue;
+        }
+        if (row.place & kSeparatorBefore) {
+            items[next++] = Separator();
+        }
+        items[next++] = {row.id, row.menuText, row.place & kGrayed ? MF_GRAYED : 0u, {}};
+    }
+    return items;
+}
+template <AddedPlace list, std::size_t own> constexpr auto WithAddedItems(const MenuItem (&ownItems)[own]) {
+    return WithAddedItems<list, own>(&ownItems[0]);
+}
+// A pop-up that holds added items only.
+template <AddedPlace list> constexpr auto AddedItems() {
+    return WithAddedItems<list, 0>(nullptr);
+}
+
 // The menu of the main frame while no document is open.
-constexpr MenuItem kMainFrameFileItems[] = {
+constexpr MenuItem kOriginalMainFrameFileItems[] = {
     Item(ID_FILE_NEW, Translatable("Menu", "新規作成(&N)\tCtrl+N")),
     Item(ID_FILE_OPEN, Translatable("Menu", "開く(&O)...\tCtrl+O")),
     Separator(),
@@ -31,45 +74,36 @@ constexpr MenuItem kMainFrameFileItems[] = {
     Separator(),
     Item(ID_APP_EXIT, Translatable("Menu", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")),
 };
+constexpr auto kMainFrameFileItems = WithAddedItems<kInMainFileMenu>(kOriginalMainFrameFileItems);
 
 // The viewing modes of every document window, at the end of both view pop-ups.
-constexpr MenuItem kStereoItems[] = {
+constexpr MenuItem kOriginalStereoItems[] = {
     Item(ID_VIEW_STEREO_PARALLEL, Translatable("Menu", "平行法(&P)")),
     Item(ID_VIEW_STEREO_CROSS, Translatable("Menu", "交差法(&C)")),
     Item(ID_VIEW_STEREO_ANAGLYPH, Translatable("Menu", "ｱﾅｸﾞﾘﾌ(&A)")),
-    Item(ID_VIEW_STEREO_HALF_SIDE_BY_SIDE, Translatable("Menu", "ﾊｰﾌ ｻｲﾄﾞﾊﾞｲｻｲﾄﾞ(&H)")),
-    Item(ID_VIEW_STEREO_HALF_OVER_UNDER, Translatable("Menu", "ﾊｰﾌ ｵｰﾊﾞｰｱﾝﾀﾞｰ(&U)")),
-    Item(ID_VIEW_STEREO_DUBOIS, Translatable("Menu", "ｶﾗｰ ｱﾅｸﾞﾘﾌ(&D)")),
-    Item(ID_VIEW_STEREO_PARALLEL_EYES, Translatable("Menu", "目の幅の平行法(&E)")),
 };
+constexpr auto kStereoItems = WithAddedItems<kInStereoMenu>(kOriginalStereoItems);
 
-// The interface languages, after the viewing modes in both view pop-ups. The first item is
-// Japanese, in the language of the tables' texts; its text is also the message under which each
-// translation gives its own language's name, which names that translation's item.
-constexpr MenuItem kLanguageItems[] = {
-    Item(ID_VIEW_LANGUAGE_FIRST, Translatable("Language", "日本語(&J)")),
-};
+// The interface languages and the examples, pop-ups beyond the original program's after the
+// viewing modes and after the about item.
+constexpr auto kLanguageItems = AddedItems<kInLanguageMenu>();
+constexpr auto kExampleItems = AddedItems<kInExampleMenu>();
 
-constexpr MenuItem kMainFrameViewItems[] = {
+constexpr MenuItem kOriginalMainFrameViewItems[] = {
     Item(ID_VIEW_TOOLBAR, Translatable("Menu", "ﾂｰﾙ ﾊﾞｰ(&T)")),
     Item(ID_VIEW_STATUS_BAR, Translatable("Menu", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)")),
     Separator(),
     Popup(Translatable("Menu", "立体視の方法(&M)"), kStereoItems),
     Popup(Translatable("Menu", "言語 - Language(&G)"), kLanguageItems),
 };
+constexpr auto kMainFrameViewItems = WithAddedItems<kInMainViewMenu>(kOriginalMainFrameViewItems);
 
-// The examples found at start-up take the ids from ID_HELP_EXAMPLE_FIRST on and their names as
-// texts; this grayed item stands for them while there are none.
-constexpr MenuItem kExampleItems[] = {
-    Grayed(ID_HELP_EXAMPLE_FIRST, Translatable("Menu", "ｻﾝﾌﾟﾙはありません")),
-};
-
-constexpr MenuItem kMainFrameHelpItems[] = {
+constexpr MenuItem kOriginalMainFrameHelpItems[] = {
     Item(ID_APP_ABOUT, Translatable("Menu", "ﾊﾞｰｼﾞｮﾝ情報(Kovi) (&A)...")),
     Separator(),
     Popup(Translatable("Menu", "ｻﾝﾌﾟﾙ(&E)"), kExampleItems),
-    Item(ID_HELP_GUIDE, Translatable("Menu", "ﾕｰｻﾞｰ ｶﾞｲﾄﾞ(&G)...")),
 };
+constexpr auto kMainFrameHelpItems = WithAddedItems<kInMainHelpMenu>(kOriginalMainFrameHelpItems);
 
 constexpr MenuItem kMainFramePopups[] = {
     Popup(Translatable("Menu", "ﾌｧｲﾙ(&F)"), kMainFrameFileItems),
@@ -79,7 +113,7 @@ constexpr MenuItem kMainFramePopups[] = {
 
 // The menu while a document window is active. The platform appends the list of open document
 // windows to the window pop-up.
-constexpr MenuItem kDocumentFileItems[] = {
+constexpr MenuItem kOriginalDocumentFileItems[] = {
     Item(ID_FILE_NEW, Translatable("Menu", "新規作成(&N)\tCtrl+N")),
     Item(ID_FILE_OPEN, Translatable("Menu", "開く(&O)...\tCtrl+O")),
     Item(ID_FILE_CLOSE, Translatable("Menu", "閉じる(&C)")),
@@ -94,8 +128,9 @@ constexpr MenuItem kDocumentFileItems[] = {
     Item(ID_APP_EXIT, Translatable("Menu", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")),
     Separator(),
 };
+constexpr auto kDocumentFileItems = WithAddedItems<kInDocumentFileMenu>(kOriginalDocumentFileItems);
 
-constexpr MenuItem kDocumentViewItems[] = {
+constexpr MenuItem kOriginalDocumentViewItems[] = {
     Item(ID_VIEW_TOOLBAR, Translatable("Menu", "ﾂｰﾙ ﾊﾞｰ(&T)")),
     Item(ID_VIEW_STATUS_BAR, Translatable("Menu", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)")),
     Separator(),
@@ -112,17 +147,10 @@ constexpr MenuItem kDocumentViewItems[] = {
     Separator(),
     Popup(Translatable("Menu", "立体視の方法(&M)"), kStereoItems),
     Popup(Translatable("Menu", "言語 - Language(&G)"), kLanguageItems),
-    Separator(),
-    Item(ID_VIEW_FIT, Translatable("Menu", "ﾌｨｯﾄ(&F)\tCtrl+F")),
-    Item(ID_VIEW_FULL_SCREEN, Translatable("Menu", "全画面(&U)\tF11")),
-    Item(ID_VIEW_EYES_WIDER, Translatable("Menu", "両眼を離す(&E)\tCtrl+Right")),
-    Item(ID_VIEW_EYES_NARROWER, Translatable("Menu", "両眼を寄せる(&N)\tCtrl+Left")),
-    Item(ID_VIEW_KEEP_TRAILS, Translatable("Menu", "軌跡を保つ(&K)")),
-    Item(ID_VIEW_READOUTS, Translatable("Menu", "ﾘｰﾄﾞｱｳﾄ(&D)")),
-    Item(ID_VIEW_ENERGY_GRAPH, Translatable("Menu", "ｴﾈﾙｷﾞｰ ｸﾞﾗﾌ(&Y)")),
 };
+constexpr auto kDocumentViewItems = WithAddedItems<kInDocumentViewMenu>(kOriginalDocumentViewItems);
 
-constexpr MenuItem kDocumentSettingsItems[] = {
+constexpr MenuItem kOriginalDocumentSettingsItems[] = {
     Item(ID_SETTINGS_START, Translatable("Menu", "開始(&S)")),
     Item(ID_SETTINGS_PAUSE, Translatable("Menu", "中断(&P)")),
     Item(ID_SETTINGS_RESET, Translatable("Menu", "ﾘｾｯﾄ(&R)")),
@@ -132,25 +160,23 @@ constexpr MenuItem kDocumentSettingsItems[] = {
     Item(ID_SETTINGS_TIMER, Translatable("Menu", "ﾀｲﾏｰ(&T)...")),
     Item(ID_SETTINGS_COLORS, Translatable("Menu", "色(&C)...")),
     Item(ID_SETTINGS_DRAW_MODE, Translatable("Menu", "描画ﾓｰﾄﾞ(&D)...")),
-    Item(ID_SETTINGS_PHYSICS, Translatable("Menu", "物理(&Y)...")),
-    Item(ID_SETTINGS_START_PAUSE, Translatable("Menu", "開始/中断(&G)\tF5")),
-    Item(ID_SETTINGS_STEP, Translatable("Menu", "1ｽﾃｯﾌﾟ進める(&N)\tF10")),
-    Item(ID_SETTINGS_FASTEST, Translatable("Menu", "最高速で実行(&F)")),
 };
+constexpr auto kDocumentSettingsItems = WithAddedItems<kInSettingsMenu>(kOriginalDocumentSettingsItems);
 
-constexpr MenuItem kDocumentWindowItems[] = {
+constexpr MenuItem kOriginalDocumentWindowItems[] = {
     Item(ID_WINDOW_CASCADE, Translatable("Menu", "重ねて表示(&C)")),
     Item(ID_WINDOW_TILE_HORZ, Translatable("Menu", "上下に並べて表示(&H)")),
     Item(ID_WINDOW_TILE_VERT, Translatable("Menu", "左右に並べて表示(&T)")),
     Item(ID_WINDOW_ARRANGE, Translatable("Menu", "ｱｲｺﾝの整列(&A)")),
 };
+constexpr auto kDocumentWindowItems = WithAddedItems<kInWindowMenu>(kOriginalDocumentWindowItems);
 
-constexpr MenuItem kDocumentHelpItems[] = {
+constexpr MenuItem kOriginalDocumentHelpItems[] = {
     Item(ID_APP_ABOUT, Translatable("Menu", "ﾊﾞｰｼﾞｮﾝ情報(&Kovi) (&A)...")),
     Separator(),
     Popup(Translatable("Menu", "ｻﾝﾌﾟﾙ(&E)"), kExampleItems),
-    Item(ID_HELP_GUIDE, Translatable("Menu", "ﾕｰｻﾞｰ ｶﾞｲﾄﾞ(&G)...")),
 };
+constexpr auto kDocumentHelpItems = WithAddedItems<kInDocumentHelpMenu>(kOriginalDocumentHelpItems);
 
 constexpr MenuItem kDocumentPopups[] = {
     Popup(Translatable("Menu", "ﾌｧｲﾙ(&F)"), kDocumentFileItems),

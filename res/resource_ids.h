@@ -38,44 +38,13 @@ constexpr UINT ID_SETTINGS_DRAW_MODE = 32791;
 constexpr UINT ID_VIEW_STEREO_PARALLEL = 32792;
 constexpr UINT ID_VIEW_STEREO_CROSS = 32793;
 constexpr UINT ID_VIEW_STEREO_ANAGLYPH = 32794;
-constexpr UINT ID_VIEW_STEREO_HALF_SIDE_BY_SIDE = 32795;
-constexpr UINT ID_VIEW_STEREO_HALF_OVER_UNDER = 32796;
-constexpr UINT ID_VIEW_STEREO_DUBOIS = 32797;
-constexpr UINT ID_VIEW_STEREO_PARALLEL_EYES = 32798;
-// The view commands after the viewing modes: the world fitted to the bodies, full screen, and the
-// eyes set further apart or closer together.
-constexpr UINT ID_VIEW_FIT = 32799;
-constexpr UINT ID_VIEW_FULL_SCREEN = 32800;
-constexpr UINT ID_VIEW_EYES_WIDER = 32801;
-constexpr UINT ID_VIEW_EYES_NARROWER = 32802;
-// Trails kept through a zoom, a pan, a fit and a resize.
-constexpr UINT ID_VIEW_KEEP_TRAILS = 32803;
-// The facts of a body that a click in a view shows: its number, mass, position (three values),
-// velocity (three), speed and distance from the centre of mass, as %1 to %10.
-constexpr UINT IDS_BODY_FACTS = 32805;
-// The interface languages: Japanese, then one command for each translation built into the program,
-// at most kMaxTranslations of them. The language pop-up lists the first; the program adds the others.
-constexpr UINT kMaxTranslations = 5;
-constexpr UINT ID_VIEW_LANGUAGE_FIRST = 32807;
+// The commands and strings beyond the original program's, named by the rows of their table.
+constexpr UINT kMaxTranslations = 5; // translations built into the program, besides Japanese
+constexpr UINT kMaxExamples = 12;    // example documents the help menu lists
+#define KOVI_ADDED_COMMAND(name, id, ...) constexpr UINT name = id;
+#include "res/added_commands.inc"
+#undef KOVI_ADDED_COMMAND
 constexpr UINT ID_VIEW_LANGUAGE_LAST = ID_VIEW_LANGUAGE_FIRST + kMaxTranslations;
-// Softening and merging, after the settings of the original program.
-constexpr UINT ID_SETTINGS_PHYSICS = 32821;
-// The energy graph window of the active document.
-constexpr UINT ID_VIEW_ENERGY_GRAPH = 32820;
-// The time controls: start or pause from one key, one step while paused, the fastest run.
-constexpr UINT ID_SETTINGS_START_PAUSE = 32813;
-constexpr UINT ID_SETTINGS_STEP = 32814;
-constexpr UINT ID_SETTINGS_FASTEST = 32815;
-// The run's readouts in the status bar.
-constexpr UINT ID_VIEW_READOUTS = 32816;
-// The help menu's examples (one id for each example document found, at most kMaxExamples) and the
-// user's guide.
-constexpr UINT kMaxExamples = 12;
-constexpr UINT ID_HELP_EXAMPLE_FIRST = 32826;
-constexpr UINT ID_HELP_GUIDE = ID_HELP_EXAMPLE_FIRST + kMaxExamples;
-// The guide window's title, and the message when the guide is not installed.
-constexpr UINT IDS_GUIDE_TITLE = ID_HELP_GUIDE + 1;
-constexpr UINT IDS_GUIDE_MISSING = ID_HELP_GUIDE + 2;
 
 // Dialog templates.
 constexpr UINT IDD_ABOUTBOX = 200;

@@ -1,7 +1,8 @@
-// The string table. Entries are kept sorted by id, which the compiler checks, so that a look-up is a
-// binary search.
+// The string table: the original program's strings, kept sorted by id, which the compiler checks,
+// so that a look-up is a binary search; then the strings of the added commands' rows.
 #include "res/strings.h"
 
+#include "res/added_commands.h"
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "res/translatable.h"
@@ -42,44 +43,6 @@ constexpr StringResource kStrings[] = {
     {ID_VIEW_STEREO_PARALLEL, Translatable("String", "表示:左右の図を平行法で見る (左目用の図が左)\n平行法")},
     {ID_VIEW_STEREO_CROSS, Translatable("String", "表示:左右の図を入れ替えて交差法で見る (右目用の図が左)\n交差法")},
     {ID_VIEW_STEREO_ANAGLYPH, Translatable("String", "表示:赤青ﾒｶﾞﾈ用の1枚の図で見る (赤が左目用)\nｱﾅｸﾞﾘﾌ")},
-    {ID_VIEW_STEREO_HALF_SIDE_BY_SIDE, Translatable("String", "表示:左右の図を半分の幅にして1枚に並べる (3Dﾃﾚﾋﾞ用、左目用が左)\nﾊｰﾌ ｻｲﾄﾞﾊﾞｲｻｲﾄﾞ")},
-    {ID_VIEW_STEREO_HALF_OVER_UNDER, Translatable("String", "表示:左右の図を半分の高さにして1枚に重ねる (3Dﾃﾚﾋﾞ用、左目用が上)\nﾊｰﾌ ｵｰﾊﾞｰｱﾝﾀﾞｰ")},
-    {ID_VIEW_STEREO_DUBOIS, Translatable("String", "表示:赤青ﾒｶﾞﾈ用の色付きの1枚の図で見る (赤が左目用)\nｶﾗｰ ｱﾅｸﾞﾘﾌ")},
-    {ID_VIEW_STEREO_PARALLEL_EYES, Translatable("String", "表示:左右の図を両眼の幅 (63 mm) に並べて平行法で見る\n目の幅の平行法")},
-    {ID_VIEW_FIT, Translatable("String", "表示:ﾜｰﾙﾄﾞをｵﾌﾞｼﾞｪｸﾄ全体が見える大きさに合わせる\nﾌｨｯﾄ")},
-    {ID_VIEW_FULL_SCREEN, Translatable("String", "表示:ｳｨﾝﾄﾞｳの図を画面全体に表示 (Esc で戻る)\n全画面")},
-    {ID_VIEW_EYES_WIDER, Translatable("String", "表示:両眼の間隔を 10% 広げる\n両眼を離す")},
-    {ID_VIEW_EYES_NARROWER, Translatable("String", "表示:両眼の間隔を 10% 狭める\n両眼を寄せる")},
-    {ID_VIEW_KEEP_TRAILS, Translatable("String", "表示:拡大、縮小、ｼﾌﾄ、ﾌｨｯﾄ、ｻｲｽﾞ変更のあとも軌跡を残す\n軌跡を保つ")},
-    {IDS_BODY_FACTS, Translatable("String", "ｵﾌﾞｼﾞｪｸﾄ %1\n質量 %2\n位置 (%3, %4, %5)\n速度 (%6, %7, %8)\n速さ %9\n重心からの距離 %10")},
-    // One prompt for each command of the interface languages.
-    {ID_VIEW_LANGUAGE_FIRST, Translatable("String", "表示:ﾒﾆｭｰやﾀﾞｲｱﾛｸﾞの言語を切り替える\n言語")},
-    {ID_VIEW_LANGUAGE_FIRST + 1, Translatable("String", "表示:ﾒﾆｭｰやﾀﾞｲｱﾛｸﾞの言語を切り替える\n言語")},
-    {ID_VIEW_LANGUAGE_FIRST + 2, Translatable("String", "表示:ﾒﾆｭｰやﾀﾞｲｱﾛｸﾞの言語を切り替える\n言語")},
-    {ID_VIEW_LANGUAGE_FIRST + 3, Translatable("String", "表示:ﾒﾆｭｰやﾀﾞｲｱﾛｸﾞの言語を切り替える\n言語")},
-    {ID_VIEW_LANGUAGE_FIRST + 4, Translatable("String", "表示:ﾒﾆｭｰやﾀﾞｲｱﾛｸﾞの言語を切り替える\n言語")},
-    {ID_VIEW_LANGUAGE_FIRST + 5, Translatable("String", "表示:ﾒﾆｭｰやﾀﾞｲｱﾛｸﾞの言語を切り替える\n言語")},
-    {ID_SETTINGS_START_PAUSE, Translatable("String", "中断中なら開始し、実行中なら中断する\n開始/中断")},
-    {ID_SETTINGS_STEP, Translatable("String", "中断中にﾀｲﾏｰ ﾒｯｾｰｼﾞ1回分だけ進めて描画する\n1ｽﾃｯﾌﾟ")},
-    {ID_SETTINGS_FASTEST, Translatable("String", "ﾀｲﾏｰの間隔を待たずに、計算が終わるたびに次の計算をする\n最高速で実行")},
-    {ID_VIEW_READOUTS, Translatable("String", "表示:ｽﾃｰﾀｽ ﾊﾞｰに時間、ﾒｯｾｰｼﾞ数、毎秒の回数、ｵﾌﾞｼﾞｪｸﾄ数、ｴﾈﾙｷﾞｰを表示\nﾘｰﾄﾞｱｳﾄ")},
-    {ID_VIEW_ENERGY_GRAPH, Translatable("String", "表示:運動、位置、全ｴﾈﾙｷﾞｰとその変化をｸﾞﾗﾌで表示\nｴﾈﾙｷﾞｰ ｸﾞﾗﾌ")},
-    {ID_SETTINGS_PHYSICS, Translatable("String", "重力のｿﾌﾄﾆﾝｸﾞと接触したｵﾌﾞｼﾞｪｸﾄの合体の設定\n物理")},
-    {ID_HELP_EXAMPLE_FIRST, Translatable("String", "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く")},
-    {ID_HELP_EXAMPLE_FIRST + 1, Translatable("String", "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く")},
-    {ID_HELP_EXAMPLE_FIRST + 2, Translatable("String", "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く")},
-    {ID_HELP_EXAMPLE_FIRST + 3, Translatable("String", "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く")},
-    {ID_HELP_EXAMPLE_FIRST + 4, Translatable("String", "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く")},
-    {ID_HELP_EXAMPLE_FIRST + 5, Translatable("String", "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く")},
-    {ID_HELP_EXAMPLE_FIRST + 6, Translatable("String", "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く")},
-    {ID_HELP_EXAMPLE_FIRST + 7, Translatable("String", "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く")},
-    {ID_HELP_EXAMPLE_FIRST + 8, Translatable("String", "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く")},
-    {ID_HELP_EXAMPLE_FIRST + 9, Translatable("String", "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く")},
-    {ID_HELP_EXAMPLE_FIRST + 10, Translatable("String", "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く")},
-    {ID_HELP_EXAMPLE_FIRST + 11, Translatable("String", "ｻﾝﾌﾟﾙを無題の新しいﾄﾞｷｭﾒﾝﾄとして開く\nｻﾝﾌﾟﾙを開く")},
-    {ID_HELP_GUIDE, Translatable("String", "Kovi の使い方をﾕｰｻﾞｰ ｶﾞｲﾄﾞで見る\nﾕｰｻﾞｰ ｶﾞｲﾄﾞ")},
-    {IDS_GUIDE_TITLE, Translatable("String", "Kovi ﾕｰｻﾞｰ ｶﾞｲﾄﾞ")},
-    {IDS_GUIDE_MISSING, Translatable("String", "ﾕｰｻﾞｰ ｶﾞｲﾄﾞが見つかりません。Kovi をｲﾝｽﾄｰﾙし直してください。")},
     {AFX_IDS_APP_TITLE, "Kovi"},
     {AFX_IDS_IDLEMESSAGE, Translatable("String", "ﾚﾃﾞｨ")},
     {ID_FILE_NEW, Translatable("String", "新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ")},
@@ -135,12 +98,26 @@ constexpr bool SortedAndUnique() {
 }
 static_assert(SortedAndUnique(), "string table ids must be ascending and unique");
 
+constexpr bool AddedIdsAreNew() {
+    for (const StringResource& s : kStrings) {
+        if (FindAddedCommand(s.id)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(AddedIdsAreNew(), "an added command's id must not be one of the original strings'");
+
 } // namespace
 
 const char* LoadResourceString(UINT id) {
     const auto* it = std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
                                       [](const StringResource& s, UINT key) { return s.id < key; });
-    return it != std::end(kStrings) && it->id == id ? it->text : nullptr;
+    if (it != std::end(kStrings) && it->id == id) {
+        return it->text;
+    }
+    const AddedCommand* added = FindAddedCommand(id);
+    return added ? added->string : nullptr;
 }
 
 } // namespace res
