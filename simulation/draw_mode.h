@@ -1,6 +1,7 @@
 // CKDrawMode: the drawing-mode values that the drawing-mode command exchanges with its dialog (leave
-// trails, draw the centre of mass, fixed display), and the rule that turns a stored fixed index into
-// the body or centre of mass that the display keeps in place.
+// trails, draw the centre of mass, fixed display, with the count of bodies that the fixed display can
+// name), and the rule that turns a stored fixed index into the body or centre of mass that the
+// display keeps in place.
 //
 // The simulation keeps leaveTrails in the markers of its colour tables and the other two as fields.
 // A stored fixed index may name no body (the list shrank since); it is always read through
@@ -27,6 +28,7 @@ struct CKDrawMode {
     BOOL leaveTrails = FALSE;
     BOOL drawCenterOfMass = FALSE;
     std::int32_t fixedIndex = FixNone; // a body index, FixNone or FixCenterOfMass
+    std::uint32_t bodyCount = 0;       // the bodies the dialog lists; read, never applied
 };
 
 // For a stored fixed index f and n bodies: f when it names a body, FixNone for -1, otherwise

@@ -3,7 +3,15 @@
 // colour mode. The centre-of-mass marker keeps whatever colour it has.
 #pragma once
 
-class CKBodyList;
+#include "model/body_list.h"
+
 class CKSimulation;
+
+// What the random objects dialog gives its command: a fresh list of random bodies and the colour mode
+// of their markers (model/color_mode.h).
+struct CKRandomObjectsSettings {
+    CKBodyList bodies;
+    int colorMode;
+};
 
 void InstallRandomBodies(CKSimulation& simulation, const CKBodyList& list, int colorMode);

@@ -8,6 +8,7 @@ CKDrawMode DrawModeOf(const CKSimulation& simulation) {
     mode.leaveTrails = simulation.leftColors.Trail();
     mode.drawCenterOfMass = simulation.drawCenterOfMass;
     mode.fixedIndex = simulation.EffectiveFixedIndex();
+    mode.bodyCount = simulation.current.count;
     return mode;
 }
 

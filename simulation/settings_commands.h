@@ -16,7 +16,8 @@
 
 class CKSimulation;
 
-// The drawing mode as the dialog shows it (the fixed index read through EffectiveFixedIndex).
+// The drawing mode as the dialog shows it (the fixed index read through EffectiveFixedIndex), for
+// the current bodies.
 CKDrawMode DrawModeOf(const CKSimulation& simulation);
 // Trails in both views, the centre-of-mass marker and the fixed display.
 void ApplyDrawMode(CKSimulation& simulation, const CKDrawMode& mode);

@@ -174,10 +174,11 @@ void CKDocument::OnRandomObjects(UINT) {
     const auto& randomObjects = DocumentDialogs().randomObjects;
     if (!randomObjects)
         return;
-    CKBodyList bodies(CKSimulation::kDefaultBodyCount);
-    if (!randomObjects(DialogParent(), bodies, RandomColorMode()))
+    CKRandomObjectsSettings random{CKBodyList(CKSimulation::kDefaultBodyCount), RandomColorMode()};
+    if (!randomObjects(DialogParent(), random))
         return;
-    InstallRandomBodies(simulation, bodies, RandomColorMode());
+    RandomColorMode() = random.colorMode;
+    InstallRandomBodies(simulation, random.bodies, random.colorMode);
     RepaintViews();
 }
 
@@ -213,7 +214,7 @@ void CKDocument::OnDrawMode(UINT) {
     if (!drawMode)
         return;
     CKDrawMode mode = DrawModeOf(simulation);
-    if (!drawMode(DialogParent(), simulation.current.count, mode))
+    if (!drawMode(DialogParent(), mode))
         return;
     ApplyDrawMode(simulation, mode);
     RepaintViews();

@@ -6,6 +6,7 @@
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "simulation/draw_mode.h"
+#include "simulation/random_objects.h"
 #include "simulation/settings_commands.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/colors_dialog.h"
@@ -62,15 +63,15 @@ void InstallColors(CKDialogHooks& hooks) {
 }
 
 void InstallDrawMode(CKDialogHooks& hooks) {
-    hooks.document.drawMode = [](QWidget* parent, UINT bodyCount, CKDrawMode& mode) {
-        CKDrawModeDialog dialog(bodyCount, mode.leaveTrails, mode.drawCenterOfMass, mode.fixedIndex, parent);
+    hooks.document.drawMode = [](QWidget* parent, CKDrawMode& mode) {
+        CKDrawModeDialog dialog(mode, parent);
         return EndedWithOK(dialog);
     };
 }
 
 void InstallRandomObjects(CKDialogHooks& hooks) {
-    hooks.document.randomObjects = [](QWidget* parent, CKBodyList& bodies, int& colorMode) {
-        CKRandomObjectsDialog dialog(bodies, colorMode, parent);
+    hooks.document.randomObjects = [](QWidget* parent, CKRandomObjectsSettings& random) {
+        CKRandomObjectsDialog dialog(random.bodies, random.colorMode, parent);
         return EndedWithOK(dialog);
     };
 }

@@ -13,10 +13,9 @@
 
 const char* const CKDrawModeDialog::kCentreOfMassEntry = "Centre of mass";
 
-CKDrawModeDialog::CKDrawModeDialog(UINT n, BOOL& trails, BOOL& centreOfMass, std::int32_t& fixedIndex,
-                                   QWidget* parent)
-    : CKDialog(res::kDrawModeDialog.id, parent), leaveTrails(trails), drawCenterOfMass(centreOfMass),
-      count(n), trailsTarget(&trails), centreTarget(&centreOfMass), fixedTarget(&fixedIndex) {
+CKDrawModeDialog::CKDrawModeDialog(CKDrawMode& mode, QWidget* parent)
+    : CKDialog(res::kDrawModeDialog.id, parent), leaveTrails(mode.leaveTrails),
+      drawCenterOfMass(mode.drawCenterOfMass), target(&mode) {
     LayOutDialog(*this, res::kDrawModeDialog);
     fixedCheck = qobject_cast<QAbstractButton*>(GetDlgItem(res::IDC_FIXED_DISPLAY));
     bodyCombo = qobject_cast<QComboBox*>(GetDlgItem(res::IDC_BODY_LIST));
@@ -25,7 +24,8 @@ CKDrawModeDialog::CKDrawModeDialog(UINT n, BOOL& trails, BOOL& centreOfMass, std
 
 BOOL CKDrawModeDialog::OnInitDialog() {
     CKDialog::OnInitDialog();
-    const std::int32_t f = *fixedTarget;
+    const std::int32_t f = target->fixedIndex;
+    const UINT count = target->bodyCount;
     const bool namesBody = static_cast<UINT>(f) < count;
     const bool fixed = namesBody || f == FixCenterOfMass;
     fixedCheck->setChecked(fixed);
@@ -51,9 +51,11 @@ void CKDrawModeDialog::OnFixedClicked() {
 void CKDrawModeDialog::OnOK() {
     if (!UpdateData(TRUE))
         return;
-    *trailsTarget = leaveTrails;
-    *centreTarget = drawCenterOfMass;
+    target->leaveTrails = leaveTrails;
+    target->drawCenterOfMass = drawCenterOfMass;
     const int entry = bodyCombo->currentIndex();
-    *fixedTarget = !fixedCheck->isChecked() || entry < 0 ? FixNone : entry == 0 ? FixCenterOfMass : entry - 1;
+    target->fixedIndex = !fixedCheck->isChecked() || entry < 0 ? FixNone
+                         : entry == 0                          ? FixCenterOfMass
+                                                               : entry - 1;
     CKDialog::OnOK();
 }

@@ -2,22 +2,22 @@
 // centre-of-mass marker is drawn, and the fixed display, which keeps a body or the centre of mass in
 // place. The list 1026 names the centre of mass first, then the bodies "1" to n; it is enabled only
 // while the fixed-display box is checked, a box that the dialog toggles itself. OK writes the three
-// values to the caller's; Cancel leaves them untouched.
+// values to the caller's mode; Cancel leaves it untouched.
 #pragma once
 
 #include "platform/core/types.h"
 #include "ui/dialogs/dialog.h"
 
-#include <cstdint>
-
 class QAbstractButton;
 class QComboBox;
+struct CKDrawMode;
 
 class CKDrawModeDialog : public CKDialog {
     Q_OBJECT
 public:
-    // The fixed index is a body index, FixNone or FixCenterOfMass; it is read when the dialog opens.
-    CKDrawModeDialog(UINT n, BOOL& trails, BOOL& centreOfMass, std::int32_t& fixedIndex, QWidget* parent);
+    // The mode's fixed index (a body index, FixNone or FixCenterOfMass) and its body count are read
+    // when the dialog opens.
+    CKDrawModeDialog(CKDrawMode& mode, QWidget* parent);
 
     BOOL OnInitDialog() override;
 
@@ -35,8 +35,5 @@ private:
     QComboBox* bodyCombo;
     BOOL leaveTrails;
     BOOL drawCenterOfMass;
-    UINT count;
-    BOOL* trailsTarget;
-    BOOL* centreTarget;
-    std::int32_t* fixedTarget;
+    CKDrawMode* target;
 };

@@ -8,6 +8,7 @@
 #include "model/random.h"
 #include "res/resource_ids.h"
 #include "simulation/draw_mode.h"
+#include "simulation/random_objects.h"
 #include "simulation/settings_commands.h"
 #include "tests/support/archive_bytes.h"
 #include "tests/support/named_cases.h"
@@ -128,10 +129,10 @@ const SettingsDialog kSettingsDialogs[] = {
      }},
     {"random objects", ID_SETTINGS_RANDOM_OBJECTS,
      [](CKDocumentDialogs& d, BOOL answer) {
-         d.randomObjects = [answer](QWidget*, CKBodyList& bodies, int& colorMode) {
-             EXPECT_EQ(bodies.count, 2u) << "a fresh list";
-             bodies = CKBodyList(kBodies + 2, 1.0, 0.3, 0.2);
-             colorMode = ColorBlack;
+         d.randomObjects = [answer](QWidget*, CKRandomObjectsSettings& random) {
+             EXPECT_EQ(random.bodies.count, 2u) << "a fresh list";
+             random.bodies = CKBodyList(kBodies + 2, 1.0, 0.3, 0.2);
+             random.colorMode = ColorBlack;
              return answer;
          };
      },
@@ -193,8 +194,8 @@ const SettingsDialog kSettingsDialogs[] = {
      }},
     {"drawing mode", ID_SETTINGS_DRAW_MODE,
      [](CKDocumentDialogs& d, BOOL answer) {
-         d.drawMode = [answer](QWidget*, UINT count, CKDrawMode& mode) {
-             EXPECT_EQ(count, kBodies);
+         d.drawMode = [answer](QWidget*, CKDrawMode& mode) {
+             EXPECT_EQ(mode.bodyCount, kBodies);
              mode.drawCenterOfMass = TRUE;
              mode.fixedIndex = 1;
              return answer;

@@ -9,6 +9,7 @@
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "res/win32_constants.h"
+#include "simulation/draw_mode.h"
 #include "simulation/timer_settings.h"
 #include "tests/platform/qt/support/recorders.h"
 #include "tests/platform/qt/support/registry_sandbox.h"
@@ -70,7 +71,7 @@ public:
         case IDD_COLORS:
             return std::make_unique<CKColorsDialog>(colors, background, centre, nullptr);
         case IDD_DRAW_MODE:
-            return std::make_unique<CKDrawModeDialog>(3, trails, centreOfMass, fixedIndex, nullptr);
+            return std::make_unique<CKDrawModeDialog>(drawMode, nullptr);
         case IDD_RANDOM_OBJECTS:
             return std::make_unique<CKRandomObjectsDialog>(bodies, colorMode, nullptr);
         case IDD_PHYSICS:
@@ -87,9 +88,7 @@ private:
     std::vector<COLORREF> colors{0, 0, 0};
     COLORREF background = 0;
     COLORREF centre = 0;
-    BOOL trails = FALSE;
-    BOOL centreOfMass = FALSE;
-    std::int32_t fixedIndex = -2;
+    CKDrawMode drawMode{.fixedIndex = FixCenterOfMass, .bodyCount = 3};
     std::int32_t colorMode = 4;
     double softening = 0;
     bool merge = false;
@@ -429,10 +428,8 @@ TEST_F(Mnemonics, GoToTheCheckedAxisAndSkipADisabledList) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), driver.Control(IDC_EYE_DISTANCE));
 
-    BOOL trails = FALSE;
-    BOOL centre = FALSE;
-    std::int32_t fixed = -1;
-    CKDrawModeDialog drawMode(3, trails, centre, fixed, nullptr);
+    CKDrawMode mode{.bodyCount = 3};
+    CKDrawModeDialog drawMode(mode, nullptr);
     DialogDriver drawModeDriver(drawMode);
     ASSERT_TRUE(drawModeDriver.Open());
     QWidget* before = QApplication::focusWidget();

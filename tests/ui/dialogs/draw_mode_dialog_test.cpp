@@ -21,8 +21,8 @@ using namespace res;
 class DrawModeDialog : public testing::Test {
 protected:
     void Open(UINT n) {
-        dialog = std::make_unique<CKDrawModeDialog>(n, mode.leaveTrails, mode.drawCenterOfMass,
-                                                    mode.fixedIndex, nullptr);
+        mode.bodyCount = n;
+        dialog = std::make_unique<CKDrawModeDialog>(mode, nullptr);
         driver = std::make_unique<DialogDriver>(*dialog);
         ASSERT_TRUE(driver->Open());
     }

@@ -7,6 +7,7 @@
 #include "platform/qt/message_box.h"
 #include "res/resource_ids.h"
 #include "simulation/draw_mode.h"
+#include "simulation/random_objects.h"
 #include "simulation/settings_commands.h"
 #include "simulation/timer_settings.h"
 #include "tests/platform/qt/support/recorders.h"
@@ -88,25 +89,24 @@ TEST_F(InstalledDialogs, ObjectsReturnTheEditedList) {
 }
 
 TEST_F(InstalledDialogs, RandomObjectsReturnTheListAndTheColourMode) {
-    CKBodyList bodies(2);
-    int colorMode = 4;
-    EXPECT_TRUE(Run([&] { return hooks.randomObjects(&parent, bodies, colorMode); },
+    CKRandomObjectsSettings random{CKBodyList(2), 4};
+    EXPECT_TRUE(Run([&] { return hooks.randomObjects(&parent, random); },
                     [](DialogDriver& ui) {
                         ui.Enter(IDC_COUNT, "12");
                         ui.Click(IDC_COLOR_WHITE);
                         ui.Click(IDOK);
                     }));
     EXPECT_EQ(openedTemplate, IDD_RANDOM_OBJECTS);
-    EXPECT_EQ(bodies.count, 12u);
-    EXPECT_EQ(colorMode, 0);
+    EXPECT_EQ(random.bodies.count, 12u);
+    EXPECT_EQ(random.colorMode, 0);
 
-    EXPECT_FALSE(Run([&] { return hooks.randomObjects(&parent, bodies, colorMode); },
+    EXPECT_FALSE(Run([&] { return hooks.randomObjects(&parent, random); },
                      [](DialogDriver& ui) {
                          ui.Click(IDC_COLOR_BLACK);
                          ui.Click(IDCANCEL);
                      }));
-    EXPECT_EQ(bodies.count, 12u);
-    EXPECT_EQ(colorMode, 0);
+    EXPECT_EQ(random.bodies.count, 12u);
+    EXPECT_EQ(random.colorMode, 0);
 }
 
 TEST_F(InstalledDialogs, ScreenAndTimerWriteBackOnOkOnly) {
@@ -148,7 +148,8 @@ TEST_F(InstalledDialogs, ColorsAndDrawModeWriteBackOnOkOnly) {
 
     CKDrawMode mode;
     mode.fixedIndex = FixCenterOfMass;
-    EXPECT_TRUE(Run([&] { return hooks.drawMode(&parent, 2, mode); },
+    mode.bodyCount = 2;
+    EXPECT_TRUE(Run([&] { return hooks.drawMode(&parent, mode); },
                     [](DialogDriver& ui) {
                         ui.Click(IDC_LEAVE_TRAILS);
                         ui.Choose(IDC_BODY_LIST, 2);
@@ -158,7 +159,7 @@ TEST_F(InstalledDialogs, ColorsAndDrawModeWriteBackOnOkOnly) {
     EXPECT_EQ(mode.leaveTrails, TRUE);
     EXPECT_EQ(mode.drawCenterOfMass, FALSE);
     EXPECT_EQ(mode.fixedIndex, 1);
-    EXPECT_FALSE(Run([&] { return hooks.drawMode(&parent, 2, mode); },
+    EXPECT_FALSE(Run([&] { return hooks.drawMode(&parent, mode); },
                      [](DialogDriver& ui) {
                          ui.Click(IDC_DRAW_CENTRE);
                          ui.Click(IDCANCEL);
