@@ -35,10 +35,22 @@ void CKView::ReleaseDC(CDC* released) {
     if (touched.right > touched.left && touched.bottom > touched.top) {
         const QRect area(touched.left, touched.top, touched.right - touched.left,
                          touched.bottom - touched.top);
-        update(area);
-        emit presented(area);
+        if (PacesPresentation())
+            pacer.Hold(area);
+        else
+            Present(area);
     }
     emit this->released();
+}
+
+void CKView::Present(const QRect& area) {
+    update(area);
+    emit presented(area);
+}
+
+bool CKView::PacesPresentation() const {
+    const CKDocument* viewed = GetDocument();
+    return viewed && viewed->FastestRun() && viewed->simulation.timer.IsRunning();
 }
 
 void CKView::OnDraw(CDC* context) {
@@ -59,6 +71,7 @@ void CKView::Invalidate() {
     context.FillSolidRect(RECT{0, 0, pixels.Width(), pixels.Height()},
                           viewed->simulation.leftColors.background);
     OnDraw(&context);
+    pacer.Forget();
     emit presented(QRect(0, 0, pixels.Width(), pixels.Height()));
 }
 

@@ -8,10 +8,13 @@
 // draws the whole view through CKDocument::DrawView and presents it at once. So the trails of a run
 // stay exactly until the next invalidation, whatever the screen does to the window meanwhile.
 // Whatever shows the pixels other than the view itself (the anaglyph picture) follows `presented`.
+// While a fastest run goes on, the touched rectangles are presented at the screen's pace instead
+// (paint_pacing.h).
 #pragma once
 
 #include "platform/core/device_context.h"
 #include "platform/qt/view.h"
+#include "ui/views/paint_pacing.h"
 #include "ui/views/view_pointer.h"
 
 #include <memory>
@@ -67,9 +70,14 @@ protected:
 private:
     // Erases the whole view with the background and draws it afresh.
     void Invalidate();
+    // Asks the screen to show the area of the pixels.
+    void Present(const QRect& area);
+    // Whether the run's passes are presented at the screen's pace: a fastest run is going on.
+    bool PacesPresentation() const;
 
     CPixelImage pixels;
     CKViewPointer pointer{*this};
+    CKPresentationPacer pacer{*this, [this](const QRect& area) { Present(area); }};
     std::unique_ptr<CImageDC> dc;
     bool shown = false;
 };
