@@ -15,6 +15,7 @@
 #include "platform/qt/document.h"
 #include "simulation/simulation.h"
 #include "simulation/threaded_run.h"
+#include "window_document/energy_sampler.h"
 
 #include <QObject>
 
@@ -67,6 +68,10 @@ public:
 
     CKSimulation simulation;
 
+    // The energy of the run, sampled for the readouts and the energy graph alike.
+    CKEnergySampler& EnergySampler() { return energySampler; }
+    const CKEnergySampler& EnergySampler() const { return energySampler; }
+
 private:
     std::vector<CWnd*> ViewWindows() const;
     // The run's launcher: computes the job on the integration thread and brings it back through the
@@ -104,4 +109,5 @@ private:
     QObject tickReceiver;
     std::shared_ptr<CKTickMailbox> tickMailbox;
     CKThreadedRun run;
+    CKEnergySampler energySampler{simulation};
 };

@@ -1,4 +1,4 @@
-// CKEnergyGraphWindow: the chart, its sampling timer and its two saves.
+// CKEnergyGraphWindow: the chart, the timer that follows the samples and its two saves.
 #include "ui/frames/energy_graph_window.h"
 
 #include "platform/core/exceptions.h"
@@ -9,15 +9,12 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/translated_text.h"
 #include "window_document/document.h"
-#include "window_document/tick_mailbox.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QLineSeries>
 #include <QMenu>
-#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -73,16 +70,17 @@ CKEnergyGraphWindow::CKEnergyGraphWindow(CKDocument& graphed, QWidget* parent)
     layout->addWidget(view);
     resize(640, 400);
 
-    mailbox = std::make_shared<CKTickMailbox>(*this);
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, this, &CKEnergyGraphWindow::StartSample);
-    UpdateTitle();
-    StartSample();
+    // As often as the sampler may take a sample.
+    timer.setInterval(CKEnergySampler::kMinimumSpacing);
+    connect(&timer, &QTimer::timeout, this, &CKEnergyGraphWindow::Follow);
+    timer.start();
+    Follow();
 }
 
-CKEnergyGraphWindow::~CKEnergyGraphWindow() {
-    // A sample still out on the pool finishes on its copies; its result is dropped.
-    mailbox->Close();
+CKEnergyGraphWindow::~CKEnergyGraphWindow() = default;
+
+bool CKEnergyGraphWindow::SampleOut() const {
+    return document.EnergySampler().Out();
 }
 
 void CKEnergyGraphWindow::SampleNow() {
@@ -91,55 +89,21 @@ void CKEnergyGraphWindow::SampleNow() {
     UpdateTitle();
 }
 
-void CKEnergyGraphWindow::StartSample() {
+void CKEnergyGraphWindow::Follow() {
     UpdateTitle();
-    const CKSimulation& simulation = document.simulation;
-    if (!series.Wants(simulation)) {
-        ScheduleAfter(0);
+    CKEnergySampler& sampler = document.EnergySampler();
+    sampler.Poll();
+    const CKEnergyReading* reading = sampler.Latest();
+    if (!reading)
         return;
-    }
-    const std::uint64_t installed = simulation.BodiesGeneration();
-    const std::uint64_t messages = simulation.Messages();
-    // Copies, so that the run goes on with its own bodies while the sums are taken.
-    auto current = std::make_shared<const CKBodyList>(simulation.current);
-    std::shared_ptr<const CKBodyList> initial;
-    std::optional<CKEnergyCheck> check;
-    if (series.NeedsCheck(installed))
-        initial = std::make_shared<const CKBodyList>(simulation.initial);
-    else
-        check = series.Check();
-    sampleOut = true;
-    QThreadPool::globalInstance()->start([current, initial, check, installed, messages, box = mailbox, this] {
-        QElapsedTimer cost;
-        cost.start();
-        const std::optional<CKEnergyCheck> newCheck =
-            initial ? std::optional<CKEnergyCheck>(ComputeEnergy(*initial)) : std::nullopt;
-        const CKEnergySample sample =
-            CKEnergySeries::Measure(*current, messages, initial ? *newCheck : *check);
-        const std::int64_t took = cost.elapsed();
-        box->Post([installed, newCheck, sample, took, this] { OnSample(installed, newCheck, sample, took); });
-    });
-}
-
-void CKEnergyGraphWindow::OnSample(std::uint64_t installed, const std::optional<CKEnergyCheck>& newCheck,
-                                   const CKEnergySample& sample, std::int64_t tookMs) {
-    sampleOut = false;
-    ScheduleAfter(tookMs);
-    // A reset or new bodies while the sample was out: the next one starts from them.
-    if (installed != document.simulation.BodiesGeneration() || (series.NeedsCheck(installed) && !newCheck))
+    // A sample taken on this thread (SampleNow) of the same or a later message stands.
+    if (!series.NeedsCheck(reading->generation) && !series.Samples().empty() &&
+        series.Samples().back().messages >= reading->sample.messages)
         return;
-    // A sample taken on this thread meanwhile, of the same or a later message, stands.
-    if (!series.NeedsCheck(installed) && !series.Samples().empty() &&
-        series.Samples().back().messages >= sample.messages)
-        return;
-    series.Add(installed, series.NeedsCheck(installed) ? newCheck : std::nullopt, sample);
+    series.Add(reading->generation,
+               series.NeedsCheck(reading->generation) ? std::optional(reading->check) : std::nullopt,
+               reading->sample);
     Redraw();
-}
-
-// The next sample waits kCostShare times as long as the last one took.
-void CKEnergyGraphWindow::ScheduleAfter(std::int64_t tookMs) {
-    timer.start(static_cast<int>(
-        std::clamp<std::int64_t>(tookMs * kCostShare, kMinimumIntervalMs, kMaximumIntervalMs)));
 }
 
 void CKEnergyGraphWindow::Redraw() {

@@ -1,13 +1,12 @@
-// The readouts' panes, their figures and the energy's computation away from the interface thread.
+// The readouts' panes and their figures.
 #include "ui/frames/readouts.h"
 
+#include "model/energy_check.h"
 #include "ui/frames/status_bar.h"
 #include "window_document/document.h"
-#include "window_document/tick_mailbox.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +15,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kRefreshPeriod{250};
 constexpr std::chrono::seconds kRateWindow{1};
-// A new energy waits this many times the last one's duration, so that it takes at most a tenth of
-// one core.
-constexpr int kEnergySpacing = 10;
 
 QLabel* NewPane(CKStatusBar& bar, int index) {
     auto* label = new QLabel(&bar);
@@ -35,14 +31,12 @@ QString Number(double value) {
 } // namespace
 
 CKReadouts::CKReadouts(CKStatusBar& statusBar, ActiveDocument activeDocument)
-    : bar(statusBar), active(std::move(activeDocument)), mailbox(std::make_shared<CKTickMailbox>(*this)) {
+    : bar(statusBar), active(std::move(activeDocument)) {
     timer.setInterval(kRefreshPeriod);
     connect(&timer, &QTimer::timeout, this, &CKReadouts::Refresh);
 }
 
-CKReadouts::~CKReadouts() {
-    mailbox->Close();
-}
+CKReadouts::~CKReadouts() = default;
 
 void CKReadouts::SetShown(bool shown) {
     if (shown == Shown())
@@ -66,16 +60,13 @@ void CKReadouts::SetShown(bool shown) {
 void CKReadouts::Forget() {
     followed = nullptr;
     samples.clear();
-    initialTotal.reset();
-    lastEnergy.reset();
     warning = false;
-    nextEnergy = {};
 }
 
 void CKReadouts::Refresh() {
     if (!Shown())
         return;
-    const CKDocument* document = active ? active() : nullptr;
+    CKDocument* document = active ? active() : nullptr;
     if (!document) {
         Forget();
         for (QLabel* pane : {clock, messages, rate, bodies, energy})
@@ -100,52 +91,28 @@ void CKReadouts::Refresh() {
     messages->setText(QCoreApplication::translate("Readouts", "ﾒｯｾｰｼﾞ %1").arg(simulation.Messages()));
     rate->setText(QCoreApplication::translate("Readouts", "%1 回/秒").arg(std::lround(perSecond)));
     bodies->setText(QCoreApplication::translate("Readouts", "ｵﾌﾞｼﾞｪｸﾄ %1").arg(simulation.current.count));
-    if (!energyOut && now >= nextEnergy)
-        StartEnergy(*document);
-    ShowEnergy();
+    document->EnergySampler().Poll();
+    ShowEnergy(*document);
 }
 
-void CKReadouts::StartEnergy(const CKDocument& document) {
-    const CKSimulation& simulation = document.simulation;
-    // Copies, so that the run goes on with its own while the sum is taken.
-    auto current = std::make_shared<const CKBodyList>(simulation.current);
-    std::shared_ptr<const CKBodyList> initial;
-    if (!initialTotal)
-        initial = std::make_shared<const CKBodyList>(simulation.initial);
-    energyOut = true;
-    QThreadPool::globalInstance()->start(
-        [current, initial, box = mailbox, forGeneration = generation, forDocument = &document, this] {
-            const Clock::time_point start = Clock::now();
-            EnergyResult result{ComputeEnergy(*current), std::nullopt, {}};
-            if (initial)
-                result.initialTotal = ComputeEnergy(*initial).total;
-            result.took = Clock::now() - start;
-            box->Post(
-                [result, forGeneration, forDocument, this] { OnEnergy(result, forGeneration, forDocument); });
-        });
+bool CKReadouts::EnergyOut() const {
+    const CKDocument* document = active ? active() : nullptr;
+    return document && document->EnergySampler().Out();
 }
 
-void CKReadouts::OnEnergy(const EnergyResult& result, std::uint64_t forGeneration,
-                          const CKDocument* document) {
-    energyOut = false;
-    nextEnergy = Clock::now() + std::max<Clock::duration>(kRefreshPeriod, kEnergySpacing * result.took);
-    if (!Shown() || document != followed || forGeneration != generation)
-        return; // another document or another installation since: the next refresh starts anew
-    if (result.initialTotal)
-        initialTotal = result.initialTotal;
-    lastEnergy = result.energy;
-    ShowEnergy();
-}
-
-void CKReadouts::ShowEnergy() {
-    if (!lastEnergy || !initialTotal) {
+void CKReadouts::ShowEnergy(const CKDocument& document) {
+    const CKEnergyReading* reading = document.EnergySampler().Latest();
+    if (!reading) {
         energy->clear();
+        warning = false;
+        energy->setStyleSheet(QString());
+        energy->setToolTip(QString());
         return;
     }
-    const std::optional<double> change = RelativeEnergyChange(*lastEnergy, *initialTotal);
+    const std::optional<double> change = reading->sample.change;
     const QString changeText = change ? QString::asprintf("%+.2e", *change) : QStringLiteral("-");
-    energy->setText(
-        QCoreApplication::translate("Readouts", "ｴﾈﾙｷﾞｰ %1 (%2)").arg(Number(lastEnergy->total), changeText));
+    energy->setText(QCoreApplication::translate("Readouts", "ｴﾈﾙｷﾞｰ %1 (%2)")
+                        .arg(Number(reading->sample.energy.total), changeText));
     warning = change && IsEnergyDrift(change);
     energy->setStyleSheet(warning ? QStringLiteral("color: red;") : QString());
     energy->setToolTip(

@@ -4,13 +4,10 @@
 // with its relative change since the installation, shown as a warning once the change passes the
 // threshold of model/energy_check.h. Off, the status bar holds none of their panes.
 //
-// The energy's pair sum is O(n²): it is computed on a copy of the bodies on a thread of its own, one
-// at a time, and a new one starts only after ten times the last one's duration (at least 250 ms), so
-// the run loses at most a small share of one core to it. The other panes follow the document four
-// times a second.
+// The energy is the document's energy sampler's (window_document/energy_sampler.h), which the energy
+// graph shares and which paces its sums over the pairs by their cost. The panes follow the document
+// four times a second.
 #pragma once
-
-#include "model/energy_check.h"
 
 #include <QObject>
 #include <QTimer>
@@ -19,18 +16,15 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <memory>
-#include <optional>
 
 class CKDocument;
-class CKTickMailbox;
 class QLabel;
 class CKStatusBar;
 
 class CKReadouts : public QObject {
     Q_OBJECT
 public:
-    using ActiveDocument = std::function<const CKDocument*()>;
+    using ActiveDocument = std::function<CKDocument*()>;
     CKReadouts(CKStatusBar& bar, ActiveDocument active);
     ~CKReadouts() override;
 
@@ -46,8 +40,8 @@ public:
     QString BodiesText() const;
     QString EnergyText() const;
     bool EnergyWarning() const { return warning; }
-    // Whether an energy computation is under way.
-    bool EnergyOut() const { return energyOut; }
+    // Whether an energy sample of the active document is under way.
+    bool EnergyOut() const;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -55,20 +49,11 @@ private:
         Clock::time_point when;
         std::uint64_t messages;
     };
-    struct EnergyResult {
-        CKEnergy energy;
-        std::optional<double> initialTotal; // computed with it for a new installation
-        std::chrono::nanoseconds took;
-    };
-    void StartEnergy(const CKDocument& document);
-    void OnEnergy(const EnergyResult& result, std::uint64_t generation, const CKDocument* document);
-    void ShowEnergy();
+    void ShowEnergy(const CKDocument& document);
     void Forget();
 
     CKStatusBar& bar;
     ActiveDocument active;
-    // Brings the energies back to this object; closed when it goes.
-    std::shared_ptr<CKTickMailbox> mailbox;
     QTimer timer;
     QLabel* clock = nullptr;
     QLabel* messages = nullptr;
@@ -80,9 +65,5 @@ private:
     const CKDocument* followed = nullptr;
     std::uint64_t generation = 0;
     std::deque<Sample> samples; // the last second's
-    std::optional<double> initialTotal;
-    std::optional<CKEnergy> lastEnergy;
     bool warning = false;
-    bool energyOut = false;
-    Clock::time_point nextEnergy{};
 };

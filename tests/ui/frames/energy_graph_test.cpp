@@ -6,6 +6,7 @@
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "ui/frames/energy_graph_window.h"
+#include "ui/frames/readouts.h"
 
 #include <QFile>
 
@@ -61,6 +62,23 @@ TEST_F(EnergyGraph, FollowsTheRunAndStartsAgainOnReset) {
     ASSERT_TRUE(WaitForSampleOf(*graph, 0));
     ASSERT_EQ(graph->Series().Samples().size(), 1u);
     EXPECT_EQ(graph->Series().Samples()[0].row, firstRow);
+}
+
+TEST_F(EnergyGraph, SharesItsSamplesWithTheReadouts) {
+    Trigger(ID_VIEW_READOUTS);
+    Trigger(ID_VIEW_ENERGY_GRAPH);
+    CKEnergyGraphWindow& graph = *ActiveChild().EnergyGraph();
+    RunPasses(2);
+    const std::uint64_t ran = ActiveDocument().simulation.Messages();
+    auto& readouts = const_cast<CKReadouts&>(Frame().Readouts());
+    readouts.Refresh();
+    ASSERT_TRUE(WaitForSampleOf(graph, ran));
+    readouts.Refresh();
+    const CKEnergyReading* reading = ActiveDocument().EnergySampler().Latest();
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(graph.Series().Samples().back().row, reading->sample.row);
+    EXPECT_TRUE(readouts.EnergyText().contains(QString::number(reading->sample.energy.total, 'g', 8)))
+        << readouts.EnergyText().toStdString();
 }
 
 TEST_F(EnergyGraph, SavesTheCsvAndThePictureAndSaysWhenItCannot) {
