@@ -50,7 +50,7 @@ void CKView::Present(const QRect& area) {
 
 bool CKView::PacesPresentation() const {
     const CKDocument* viewed = GetDocument();
-    return viewed && viewed->FastestRun() && viewed->simulation.timer.IsRunning();
+    return viewed && viewed->FastestRun() && viewed->simulation.runTimer.IsRunning();
 }
 
 void CKView::OnDraw(CDC* context) {
