@@ -8,8 +8,8 @@
 # (viewing-parallel.png, viewing-cross.png, viewing-anaglyph.png and the formats of 3-D screens,
 # viewing-half-side-by-side.png, viewing-half-over-under.png, viewing-dubois.png) come from the batch
 # mode, which draws the same pixels; parallel viewing at the eyes' width, which sizes the views from
-# the screen, from the window (viewing-parallel-eyes.png); and the run with the status bar's readouts
-# (running-readouts.png).
+# the screen, from the window (viewing-parallel-eyes.png); the run with the status bar's readouts
+# (running-readouts.png); and the energy graph of the cold collapse example (energy-graph.png).
 #
 #   scripts/screenshots.sh [BUILD_DIR]
 #
@@ -77,4 +77,8 @@ cp "$work/eyes/window-$passes.png" "$out/viewing-parallel-eyes.png"
 printf '[HKEY_CURRENT_USER\\Software\\Tavren\\Kovi\\Viewing]\n"Readouts"=dword:00000001\n' >"$KOVI_REGISTRY_FILE"
 window --start --dump-views="$work/readouts" --dump-after=$passes "$work/orbits.Kvi"
 cp "$work/readouts/window-$passes.png" "$out/running-readouts.png"
-echo "screenshots.sh: wrote running.png, running-readouts.png, running-english.png, dialog-201-english.png, viewing-{parallel,cross,anaglyph,half-side-by-side,half-over-under,dubois,parallel-eyes}.png and dialog-{$(IFS=,; echo "${dialogs[*]}")}{,-window}.png to $out"
+# The energy graph of a run: a cold cloud that falls together trades potential for kinetic energy.
+: >"$KOVI_REGISTRY_FILE"
+window --start --dump-views="$work/graph" --dump-after=1000 --dump-graph "$source_dir/examples/cold_collapse.Kvi"
+cp "$work/graph/graph-1000.png" "$out/energy-graph.png"
+echo "screenshots.sh: wrote running.png, running-readouts.png, energy-graph.png, running-english.png, dialog-201-english.png, viewing-{parallel,cross,anaglyph,half-side-by-side,half-over-under,dubois,parallel-eyes}.png and dialog-{$(IFS=,; echo "${dialogs[*]}")}{,-window}.png to $out"

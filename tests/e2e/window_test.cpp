@@ -434,6 +434,26 @@ TEST_F(WindowProgram, OpensEachDialogThroughItsCommandOverTheMainWindow) {
     }
 }
 
+TEST_F(WindowProgram, WritesTheEnergyGraphOfARunAfterItsViews) {
+    constexpr int kPasses = 3;
+    const QString document = Path("x.Kvi");
+    ASSERT_EQ(Kovi({"--batch", "--random", "5", "--seed", "3", "--out", document}), 0);
+    ASSERT_EQ(Kovi({"--start", "--dump-views=" + Path("views"), QString("--dump-after=%1").arg(kPasses),
+                    "--dump-graph", document}),
+              0);
+    const QImage graph = Load(QString("views/graph-%1.png").arg(kPasses));
+    ASSERT_FALSE(graph.isNull());
+    EXPECT_GT(graph.width(), 100);
+    EXPECT_GT(graph.height(), 100);
+    // A chart: more than the background and a few colours.
+    std::set<QRgb> colours;
+    for (int y = 0; y < graph.height(); y += 4)
+        for (int x = 0; x < graph.width(); x += 4)
+            colours.insert(graph.pixel(x, y));
+    EXPECT_GT(colours.size(), 4u);
+    EXPECT_FALSE(Load(QString("views/window-%1.png").arg(kPasses)).isNull());
+}
+
 TEST_F(WindowProgram, ShowsEachViewPixelAsASharpBlockOnADisplayScaledTwice) {
     const QString document = Path("x.Kvi");
     ASSERT_EQ(Kovi({"--batch", "--random", "5", "--seed", "3", "--out", document}), 0);

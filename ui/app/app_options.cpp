@@ -102,6 +102,10 @@ const std::vector<Row>& Rows() {
              ") through its command, write DIR/dialog-ID.png and DIR/dialog-ID-window.png, cancel it and "
              "quit",
          DialogOption()},
+        {"--dump-graph", "",
+         "with --dump-views and --start, open the energy graph as the run starts and write it as "
+         "DIR/graph-N.png after the run's pictures",
+         FlagOption(&CKAppOptions::dumpGraph, true)},
         {"--language", "CODE", "the interface language of this run", LanguageOption()},
         {kHelpName, "", "show this text", FlagOption(&CKAppOptions::help, true), kHelpShortName},
     };
@@ -125,6 +129,8 @@ CKAppParse ParseAppOptions(const std::vector<std::string>& args) {
         parse.error = "--dump-dialog needs --dump-views";
     else if (parse.options.dumpDialog && parse.options.start)
         parse.error = "--dump-dialog cannot be used with --start: a run disables the settings commands";
+    else if (parse.options.dumpGraph && (parse.options.dumpDirectory.empty() || !parse.options.start))
+        parse.error = "--dump-graph needs --dump-views and --start";
     return parse;
 }
 

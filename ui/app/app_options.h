@@ -1,7 +1,7 @@
 // The command line of the window program:
 //
 //   kovi [--show=normal|minimized|maximized|N] [--start] [--dump-views=DIR [--dump-after=N]]
-//        [--dump-dialog=ID] [--language=CODE] [--help] [FILE...]
+//        [--dump-dialog=ID] [--dump-graph] [--language=CODE] [--help] [FILE...]
 //
 // Each FILE is a document (.Kvi) to open, or a text data file (.Txt) to import into a new document;
 // without one the program starts with a new document. "--" ends the options.
@@ -23,6 +23,9 @@
 // DIR/dialog-ID.png and the main window with the dialog over it to DIR/dialog-ID-window.png, cancels the
 // dialog and closes the program (dialog_dump.h). Without --start, because a run disables the settings
 // commands.
+// --dump-graph, with --dump-views and --start, opens the energy graph of the document through its
+// command as the run starts and, after the run's pictures, writes the graph, once it shows the
+// paused run's last message, to DIR/graph-N.png.
 // --language gives the interface language of this run (ja, en: interface_language.h) without
 // changing the one the language menu keeps.
 // --help (or -h) lists the options.
@@ -38,6 +41,7 @@ struct CKAppOptions {
     std::string dumpDirectory; // empty: no dump
     unsigned dumpAfter = 10;   // drawing passes of the run before the second dump
     unsigned dumpDialog = 0;   // template id of the dialog to write; 0: none
+    bool dumpGraph = false;    // the energy graph too, after the run
     std::string language;      // empty: the one kept in the settings
     bool help = false;
 };

@@ -8,16 +8,19 @@
 #include "ui/app/app_options.h"
 #include "ui/app/dialog_dump.h"
 #include "ui/frames/child_frame.h"
+#include "ui/frames/energy_graph_window.h"
 #include "ui/frames/main_frame.h"
 #include "ui/views/anaglyph_panes.h"
 #include "ui/views/pixel_painting.h"
 #include "ui/views/view.h"
+#include "window_document/document.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -31,6 +34,8 @@ namespace {
 constexpr int kPollMilliseconds = 20;
 // Time for the paints of the last drawing pass to reach the screen.
 constexpr int kSettleMilliseconds = 200;
+// How long the graph may take to show the run's last message.
+constexpr int kGraphWaitMilliseconds = 30000;
 
 } // namespace
 
@@ -48,7 +53,8 @@ QImage GrabFromScreen(QWidget& widget) {
 
 CKViewDump::CKViewDump(CKMainFrame& mainFrame, const CKAppOptions& options)
     : QObject(&mainFrame), frame(mainFrame), directory(QString::fromStdString(options.dumpDirectory)),
-      passesWanted(options.dumpAfter), start(options.start), dialog(options.dumpDialog) {}
+      passesWanted(options.dumpAfter), start(options.start), dialog(options.dumpDialog),
+      graph(options.dumpGraph) {}
 
 void CKViewDump::Begin() {
     auto* poll = new QTimer(this);
@@ -79,6 +85,8 @@ void CKViewDump::OnShown() {
         return;
     if (dumping && Pane(1))
         connect(Pane(1), &CKView::released, this, &CKViewDump::OnPass);
+    if (graph)
+        OpenGraph();
     if (QAction* action = frame.Action(res::ID_SETTINGS_START))
         action->trigger();
 }
@@ -90,7 +98,57 @@ void CKViewDump::OnPass() {
     if (QAction* action = frame.Action(res::ID_SETTINGS_PAUSE))
         action->trigger();
     QTimer::singleShot(kSettleMilliseconds, this, [this] {
-        WriteViews(passes);
+        if (WriteViews(passes) && graph)
+            WriteGraphWhenSampled(0);
+        else
+            Finish();
+    });
+}
+
+void CKViewDump::OpenGraph() {
+    QAction* action = frame.Action(res::ID_VIEW_ENERGY_GRAPH);
+    const CKChildFrame* child = frame.ActiveChildFrame();
+    if (!action || !child)
+        return;
+    action->trigger();
+    CKEnergyGraphWindow* window = child->EnergyGraph();
+    const QScreen* screen = frame.screen();
+    if (!window || !screen)
+        return;
+    // Beside the main window, or under it, so that the window's pictures show the main window alone.
+    const QRect room = screen->availableGeometry();
+    const QRect main = frame.frameGeometry();
+    if (main.right() + 1 + window->width() <= room.right() + 1)
+        window->move(main.right() + 1, main.top());
+    else if (main.bottom() + 1 + window->height() <= room.bottom() + 1)
+        window->move(main.left(), main.bottom() + 1);
+}
+
+void CKViewDump::WriteGraphWhenSampled(int waitedMs) {
+    const CKChildFrame* child = frame.ActiveChildFrame();
+    CKEnergyGraphWindow* window = child ? child->EnergyGraph() : nullptr;
+    const CKDocument* document = frame.ActiveDocument();
+    if (!window || !document) {
+        std::fprintf(stderr, "kovi: the energy graph is not open\n");
+        failed = true;
+        Finish();
+        return;
+    }
+    const auto& samples = window->Series().Samples();
+    const bool sampled = !samples.empty() && samples.back().messages == document->simulation.Messages();
+    if (!sampled && waitedMs < kGraphWaitMilliseconds) {
+        QTimer::singleShot(kPollMilliseconds, this,
+                           [this, waitedMs] { WriteGraphWhenSampled(waitedMs + kPollMilliseconds); });
+        return;
+    }
+    if (!sampled)
+        std::fprintf(stderr,
+                     "kovi: the energy graph has not sampled the last message; writing it as it is\n");
+    // Time for the chart to lay out its last sample.
+    QTimer::singleShot(kSettleMilliseconds, this, [this, window = QPointer<CKEnergyGraphWindow>(window)] {
+        const QString path = QString("%1/graph-%2.png").arg(directory).arg(passes);
+        if (!window || !SavePngFile(window->Picture(), path))
+            failed = true;
         Finish();
     });
 }

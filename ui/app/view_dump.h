@@ -7,6 +7,9 @@
 // writes the first pictures and closes the main window; with --dump-dialog too, it writes the dialog
 // (dialog_dump.h) before it closes the main window. In anaglyph viewing the screen shows neither view
 // alone: left and right are then the views' own pixels, and anaglyph-0.png (-N) is the picture shown.
+// With --dump-graph it opens the energy graph as the run starts, beside the main window where the
+// screen has room, and after the run's pictures writes the graph (graph-N.png) once it shows the
+// run's last message.
 #pragma once
 
 #include "platform/core/types.h"
@@ -39,6 +42,9 @@ private:
     void Finish();
     // FALSE (after a message on the standard error) when a picture cannot be written.
     bool WriteViews(unsigned passes);
+    void OpenGraph();
+    // Writes the graph once it shows the last message of the run, then finishes.
+    void WriteGraphWhenSampled(int waitedMs);
     CKView* Pane(int column) const;
 
     CKMainFrame& frame;
@@ -46,6 +52,7 @@ private:
     const unsigned passesWanted;
     const bool start;
     const UINT dialog;
+    const bool graph;
     unsigned passes = 0;
     bool failed = false;
 };

@@ -1,6 +1,7 @@
 // The --dump-dialog option on the command line: a template id of the dialog table, only with the
-// folder of --dump-views and never with --start (a run disables the settings commands). What the option
-// writes is checked on a real X server by the end-to-end test.
+// folder of --dump-views and never with --start (a run disables the settings commands); and
+// --dump-graph, only with both. What the options write is checked on a real X server by the
+// end-to-end test.
 #include "ui/app/app_options.h"
 #include "ui/dialogs/dialog_table.h"
 
@@ -47,6 +48,16 @@ TEST(AppOptions, DumpADialogIntoTheFolderOfTheViews) {
         const std::string error = ParseAppOptions(c.args).error;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
+}
+
+TEST(AppOptions, DumpTheGraphAfterARunIntoTheFolderOfTheViews) {
+    const CKAppParse parse = ParseAppOptions({"--start", "--dump-views=out", "--dump-graph"});
+    EXPECT_EQ(parse.error, "");
+    EXPECT_TRUE(parse.options.dumpGraph);
+    EXPECT_FALSE(ParseAppOptions({"--start", "--dump-views=out"}).options.dumpGraph);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--dump-graph"}, {"--start", "--dump-graph"}, {"--dump-views=out", "--dump-graph"}})
+        EXPECT_EQ(ParseAppOptions(args).error, "--dump-graph needs --dump-views and --start");
 }
 
 } // namespace
