@@ -76,22 +76,22 @@ std::string FormatGeneral(double value, int precision) {
     return text;
 }
 
-BOOL ParseUnsigned(std::string_view text, UINT& value) {
+bool ParseUnsigned(std::string_view text, UINT& value) {
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i]))
         ++i;
     const std::size_t start = i;
     i = SkipDigits(text, i);
     if (i == start)
-        return FALSE;
+        return false;
     UINT parsed = 0;
     const auto result = std::from_chars(text.data() + start, text.data() + i, parsed);
     if (result.ec != std::errc())
-        return FALSE;
+        return false;
     while (i < text.size() && IsBlank(text[i]))
         ++i;
     if (i != text.size())
-        return FALSE;
+        return false;
     value = parsed;
-    return TRUE;
+    return true;
 }

@@ -24,6 +24,6 @@ DecimalScan ScanDecimal(std::string_view text);
 // run-time wrote it: 1e-005, 1.5e+034.
 std::string FormatGeneral(double value, int precision);
 
-// The framework's reading of an unsigned number: blanks, decimal digits, blanks, nothing else; FALSE
+// The framework's reading of an unsigned number: blanks, decimal digits, blanks, nothing else; false
 // for a sign, for no digits and for a value beyond 32 bits.
-BOOL ParseUnsigned(std::string_view text, UINT& value);
+bool ParseUnsigned(std::string_view text, UINT& value);

@@ -107,29 +107,29 @@ std::string FormatFixed(double value, unsigned decimals, std::size_t maxLength) 
     return text.size() > maxLength ? std::string() : text;
 }
 
-BOOL ParseReal(std::string_view text, double& value) {
+bool ParseReal(std::string_view text, double& value) {
     value = 0.0;
     if (text.empty())
-        return TRUE;
+        return true;
     const DecimalScan scan = ScanDecimal(text);
     if (scan.length == 0 || scan.length != text.size() || scan.rangeError)
-        return FALSE;
+        return false;
     value = scan.value;
-    return TRUE;
+    return true;
 }
 
-BOOL NormalizeNumberText(const NumberFormat& format, std::string& text) {
+bool NormalizeNumberText(const NumberFormat& format, std::string& text) {
     // A long text the control wrote itself (a large value loaded from a file) stays as it is.
     double value = 0.0;
     if (text.size() >= kMaxNumberText && !(ParseReal(text, value) && Canonical(format, text) == text))
-        return FALSE;
+        return false;
     std::string source = text;
     if (source.find_first_of("eE") != std::string::npos) {
         ParseReal(source, value);
         source = FormatFixed(value, kExponentDecimals, kExponentLength);
     }
     text = Canonical(format, source);
-    return TRUE;
+    return true;
 }
 
 CharDecision NumberAcceptChar(const NumberFormat& format, std::string_view text, std::size_t selStart,
@@ -145,8 +145,8 @@ CharDecision NumberAcceptChar(const NumberFormat& format, std::string_view text,
         if (!format.isSigned)
             return {};
         if (start == end)
-            return {TRUE, TRUE, 0, hasSign ? std::size_t(1) : std::size_t(0)};
-        return {start == 0 ? TRUE : FALSE};
+            return {true, true, 0, hasSign ? std::size_t(1) : std::size_t(0)};
+        return {start == 0};
     }
     if (hasSign && start == 0)
         return {};
@@ -156,33 +156,33 @@ CharDecision NumberAcceptChar(const NumberFormat& format, std::string_view text,
     return {CheckNumberLimits(format, remaining)};
 }
 
-BOOL CheckNumberSyntax(const NumberFormat& format, std::string_view text) {
+bool CheckNumberSyntax(const NumberFormat& format, std::string_view text) {
     std::size_t i = format.isSigned && !text.empty() && IsSign(char32_t(text[0])) ? 1 : 0;
     bool point = false;
     for (; i < text.size(); ++i) {
         if (text[i] == '.') {
             if (format.fracDigits == 0 || point)
-                return FALSE;
+                return false;
             point = true;
         } else if (!IsDigit(char32_t(text[i]))) {
-            return FALSE;
+            return false;
         }
     }
-    return TRUE;
+    return true;
 }
 
-BOOL CheckNumberLimits(const NumberFormat& format, std::string_view text) {
+bool CheckNumberLimits(const NumberFormat& format, std::string_view text) {
     if (!text.empty() && IsSign(char32_t(text[0])))
         text.remove_prefix(1);
     if (text.size() >= kMaxNumberText)
-        return FALSE;
+        return false;
     const std::size_t point = text.find('.');
     std::string_view fraction;
     if (point == 0) {
         fraction = text.substr(1);
     } else {
         if (std::min(point, text.size()) > format.intDigits)
-            return FALSE;
+            return false;
         if (point != std::string_view::npos)
             fraction = text.substr(point + 1);
     }

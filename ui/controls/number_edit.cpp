@@ -40,7 +40,7 @@ BOOL CKNumberEdit::CheckLimits(std::string_view text) {
     return CheckNumberLimits(format, text);
 }
 
-void CKNumberEdit::SetFormat(BOOL isSigned, std::uint16_t intDigits, std::uint16_t fracDigits) {
+void CKNumberEdit::SetFormat(bool isSigned, std::uint16_t intDigits, std::uint16_t fracDigits) {
     format = NumberFormat{isSigned, intDigits, fracDigits};
 }
 

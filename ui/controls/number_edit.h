@@ -27,7 +27,7 @@ public:
     BOOL CheckLimits(std::string_view text) override;
 
     // Stores the format; the text is left as it is.
-    virtual void SetFormat(BOOL isSigned, std::uint16_t intDigits, std::uint16_t fracDigits);
+    virtual void SetFormat(bool isSigned, std::uint16_t intDigits, std::uint16_t fracDigits);
     // The text read as atol reads it: leading blanks and a sign, up to the first non-digit.
     virtual void GetLong(std::int32_t& value) const;
 
