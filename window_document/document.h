@@ -57,9 +57,9 @@ public:
     void DrawView(CDC& dc);
     // Repaints every view at once: trails are replaced by one dot per marker.
     void RepaintViews();
-    // The import of the text data command from a file known already; FALSE (after the message
+    // The import of the text data command from a file known already; false (after the message
     // "File Open Error.") when it cannot be read.
-    BOOL ReadTextDataFile(const std::string& path);
+    bool ReadTextDataFile(const std::string& path);
 
     // The initial file name of both text data dialogs ("*.Txt" until one is chosen or loaded).
     static std::string& TextFileName();

@@ -85,11 +85,11 @@ void CKDocument::OnFileReadText(UINT) {
     ReadTextDataFile(*path);
 }
 
-BOOL CKDocument::ReadTextDataFile(const std::string& path) {
+bool CKDocument::ReadTextDataFile(const std::string& path) {
     CKTextFile file(path, CKTextFile::reading);
     if (!file.IsOpen()) {
         ReportFileOpenError();
-        return FALSE;
+        return false;
     }
     try {
         const CWaitCursor wait;
@@ -98,10 +98,10 @@ BOOL CKDocument::ReadTextDataFile(const std::string& path) {
         file.Close();
     } catch (const CFileException&) {
         ReportFileOpenError();
-        return FALSE;
+        return false;
     } catch (const CArchiveException&) { // invalid data: the simulation is left as it was
         ReportFileOpenError();
-        return FALSE;
+        return false;
     }
-    return TRUE;
+    return true;
 }
