@@ -138,6 +138,9 @@ void TickArguments(benchmark::internal::Benchmark* b) {
     for (int n : {10, 100, 1000, 3000, 9999})
         for (int threads : {1, 2, 4, 8, 0})
             b->Args({3, n, threads});
+    // Five threads: the cores a measurement may have to itself while others build on the rest.
+    for (int n : {1000, 9999})
+        b->Args({3, n, 5});
     for (int n : {10, 100, 1000, 3000, 9999})
         b->Args({2, n, 1});
     for (int threads : {8, 0})

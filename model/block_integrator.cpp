@@ -22,33 +22,22 @@ namespace {
 // more than they save.
 constexpr std::size_t kPairsForThreads = std::size_t(1) << 16;
 
-// Ranges per thread and evaluation, at least: enough for a thread that the system holds back to
-// leave its share to the others, few enough that handing them out costs little.
-constexpr std::size_t kRangesPerThread = 8;
-// Pairs per range, at most where there are many bodies (about 0.2 ms of one thread): a thread held
-// back delays an evaluation by one range.
-constexpr std::size_t kPairsPerRange = std::size_t(1) << 17;
-
-// Runs one evaluation over all bodies, split into ranges on the pool when there are enough pairs.
+// Runs one evaluation over all bodies; on the pool, when there are enough pairs, as one chunk per
+// block of kRateBlock bodies. Blocks are the finest split the kernels allow, so the threads finish
+// an evaluation within about a block of each other, and a block at a time costs the kernels
+// nothing: the sources they read stay in the caches from block to block, and with AVX-512 one pack
+// of eight lanes computes the terms as fast as two packs side by side. A thread that the system
+// holds back delays an evaluation by one block.
 void Evaluate(RateKernel kernel, const CKEvaluation& evaluation) {
     const std::size_t n = evaluation.count;
-    const std::size_t blocks = PaddedCount(n) / kRateBlock;
-    std::size_t ranges = 1;
-    CKWorkerPool* pool = nullptr;
-    if (n * n >= kPairsForThreads) {
-        pool = &IntegrationPool();
-        ranges = std::min(blocks,
-                          std::max(std::size_t(pool->Threads()) * kRangesPerThread, n * n / kPairsPerRange));
+    if (n * n < kPairsForThreads) {
+        kernel(evaluation, 0, n);
+        return;
     }
-    auto range = [&](std::size_t r) {
-        const std::size_t first = r * blocks / ranges * kRateBlock;
-        const std::size_t last = std::min((r + 1) * blocks / ranges * kRateBlock, n);
-        kernel(evaluation, first, last);
+    auto block = [&](std::size_t b) {
+        kernel(evaluation, b * kRateBlock, std::min((b + 1) * kRateBlock, n));
     };
-    if (ranges == 1)
-        range(0);
-    else
-        pool->Run(ranges, range);
+    IntegrationPool().Run(PaddedCount(n) / kRateBlock, block);
 }
 
 template <CKVector3 CKBody::*kMember> void Load(const CKColumn3& to, const CKBody* from, std::size_t n) {

@@ -8,6 +8,10 @@
 // of the job then current, which is as good. A thread adds the chunks it ran to `finished`
 // (release) when it finds none left to claim; Run returns when `finished` reaches the chunk count,
 // and only then may the fields change.
+//
+// Only a share's owner raises its front, by one at a time, and the others lower its back only by a
+// compare-exchange that sees the front below the back; so no chunk is claimed twice, and neither
+// end passes the other by more than the one chunk of a claim that finds the share empty.
 #include "model/worker_pool.h"
 
 #include <system_error>
@@ -93,14 +97,40 @@ void CKWorkerPool::WorkerLoop(unsigned index) {
     }
 }
 
-bool CKWorkerPool::Claim(Share& share, std::size_t& chunk) {
+namespace {
+
+constexpr std::uint64_t kLastChunk = std::uint64_t(1) << 32; // one chunk in the high half
+
+std::size_t Next(std::uint64_t packed) {
+    return std::size_t(packed & (kLastChunk - 1));
+}
+
+std::size_t End(std::uint64_t packed) {
+    return std::size_t(packed >> 32);
+}
+
+} // namespace
+
+bool CKWorkerPool::ClaimFirst(Share& share, std::size_t& chunk) {
     // Cheap to look at first: a share that is used up stays so until the next job.
     std::uint64_t packed = share.chunks.load(std::memory_order_relaxed);
-    if ((packed & 0xffffffff) >= packed >> 32)
+    if (Next(packed) >= End(packed))
         return false;
     packed = share.chunks.fetch_add(1, std::memory_order_acquire);
-    chunk = std::size_t(packed & 0xffffffff);
-    return chunk < (packed >> 32);
+    chunk = Next(packed);
+    return chunk < End(packed);
+}
+
+bool CKWorkerPool::ClaimLast(Share& share, std::size_t& chunk) {
+    std::uint64_t packed = share.chunks.load(std::memory_order_relaxed);
+    while (Next(packed) < End(packed)) {
+        if (share.chunks.compare_exchange_weak(packed, packed - kLastChunk, std::memory_order_acquire,
+                                               std::memory_order_relaxed)) {
+            chunk = End(packed) - 1;
+            return true;
+        }
+    }
+    return false;
 }
 
 void CKWorkerPool::TakeChunks(unsigned index) {
@@ -109,11 +139,16 @@ void CKWorkerPool::TakeChunks(unsigned index) {
     const unsigned threads = Threads();
     std::size_t ran = 0;
     std::size_t chunks = 0;
-    for (unsigned offset = 0; offset < threads; ++offset) {
+    std::size_t chunk = 0;
+    while (ClaimFirst(shares[index], chunk)) {
+        chunks = jobChunks; // read while the claimed chunk keeps the job open
+        jobEntry(jobContext, chunk);
+        ++ran;
+    }
+    for (unsigned offset = 1; offset < threads; ++offset) {
         Share& share = shares[(index + offset) % threads];
-        std::size_t chunk = 0;
-        while (Claim(share, chunk)) {
-            chunks = jobChunks; // read while the claimed chunk keeps the job open
+        while (ClaimLast(share, chunk)) {
+            chunks = jobChunks;
             jobEntry(jobContext, chunk);
             ++ran;
         }

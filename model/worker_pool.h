@@ -6,12 +6,14 @@
 // descheduled (on a machine busy with other work) delays a job only by the chunk it holds.
 //
 // Each thread has a share of every job's chunks, the same consecutive chunks in every job of the
-// same size, and takes those first; then it takes what is left of the others' shares. So a thread
-// that ran chunk c in one evaluation most likely runs it in the next, and finds the bodies it
-// updated in its own caches. Beyond that, which thread runs which chunk, and in what order, is
-// left open: a job's chunks must not depend on each other. Run returns only when every chunk has
-// returned, and everything the chunks wrote is then visible to the caller. One job runs at a time:
-// Run is called from one thread (the one that ticks). A task must not throw.
+// same size, and takes those first, from the front; then it takes what is left of the others'
+// shares, from their backs. So a thread that ran chunk c in one evaluation most likely runs it in
+// the next, and finds the bodies it updated in its own caches, and the threads that finish their
+// shares early take the chunks furthest from where the owners are working. Beyond that, which
+// thread runs which chunk, and in what order, is left open: a job's chunks must not depend on each
+// other. Run returns only when every chunk has returned, and everything the chunks wrote is then
+// visible to the caller. One job runs at a time: Run is called from one thread (the one that
+// ticks). A task must not throw.
 #pragma once
 
 #include <atomic>
@@ -43,8 +45,9 @@ private:
     using Entry = void (*)(void* context, std::size_t chunk);
 
     // A thread's share of the current job: the chunks next..end − 1 not yet claimed, packed in one
-    // word (end in the high half) so that a claim is one fetch_add of the low half, and a new job
-    // replaces both at once. Its own cache line: the shares are claimed from in parallel.
+    // word (end in the high half), so that the owner's claim is one fetch_add of the low half,
+    // another thread's one compare-exchange lowering the high half, and a new job replaces both at
+    // once. Its own cache line: the shares are claimed from in parallel.
     struct alignas(64) Share {
         std::atomic<std::uint64_t> chunks{0};
     };
@@ -53,8 +56,10 @@ private:
     void WorkerLoop(unsigned index);
     // Takes chunks of the current job, those of its own share first, until none is left.
     void TakeChunks(unsigned index);
-    // Claims the next chunk of a share: false when the share has none left.
-    static bool Claim(Share& share, std::size_t& chunk);
+    // The owner's claim of the first chunk left in its share: false when none is left.
+    static bool ClaimFirst(Share& share, std::size_t& chunk);
+    // Another thread's claim of the last chunk left in a share: false when none is left.
+    static bool ClaimLast(Share& share, std::size_t& chunk);
 
     std::vector<std::thread> workers;
     std::unique_ptr<Share[]> shares; // one per thread, the caller's first
