@@ -52,6 +52,26 @@ TEST(WorkerPool, JobsFollowingEachOtherAndAfterTheWorkersSleptAllComplete) {
     }
 }
 
+// The caller's first chunk holds it back, so the workers take most of its share from the back while
+// it takes the rest from the front: the two ends meet, and still every chunk runs once.
+TEST(WorkerPool, ASharePartlyTakenByOthersRunsEachChunkOnce) {
+    CKWorkerPool pool(4);
+    const std::thread::id caller = std::this_thread::get_id();
+    for (int job = 0; job < 50; ++job) {
+        std::vector<int> runs(400, 0);
+        bool held = false;
+        auto task = [&](std::size_t chunk) {
+            if (!held && std::this_thread::get_id() == caller) {
+                held = true;
+                std::this_thread::sleep_for(std::chrono::microseconds(200 + 20 * job));
+            }
+            ++runs[chunk];
+        };
+        pool.Run(runs.size(), task);
+        ASSERT_TRUE(EachRanOnce(runs)) << "job " << job;
+    }
+}
+
 TEST(WorkerPool, OneThreadRunsEveryChunkOnTheCaller) {
     CKWorkerPool pool(1);
     EXPECT_EQ(pool.Threads(), 1u);
