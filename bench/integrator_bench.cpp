@@ -19,6 +19,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 namespace {
 
 constexpr IntegrationPath kPaths[] = {IntegrationPath::Plain, IntegrationPath::Scalar, IntegrationPath::Avx2,
@@ -94,6 +98,44 @@ void Derivatives(benchmark::State& state) {
     SetIntegrationPath(FastestIntegrationPath());
 }
 
+// What the machine gives T threads at once without any hand-off: T lists of n bodies, each ticked
+// on a thread of its own with the one-thread path, all at the same time. "of_one" is the rate per
+// thread as a fraction of the same tick on one thread alone: where it is below 1, the cores slow
+// each other down (shared caches, clocks, a busy host), and Tick on T threads cannot reach an
+// efficiency above it whatever its hand-offs cost. Arguments: n, T.
+void SeparateTicks(benchmark::State& state) {
+    const auto n = UINT(state.range(0));
+    const auto threads = std::size_t(state.range(1));
+    SetIntegrationPath(FastestIntegrationPath());
+    SetIntegrationThreads(1);
+    IntegrationPool(); // made before the threads share it
+    std::vector<CKBodyList> lists;
+    for (std::size_t t = 0; t < threads; ++t)
+        lists.push_back(RunningList(n));
+    TheMachineLimits();
+    auto tickTime = [](CKBodyList& list) {
+        const auto start = std::chrono::steady_clock::now();
+        list.Tick();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double alone = std::min(tickTime(lists[0]), tickTime(lists[0])); // the better of two
+    std::vector<double> seconds(threads, 0.0);
+    for (auto _ : state) {
+        std::vector<std::thread> running;
+        for (std::size_t t = 0; t < threads; ++t)
+            running.emplace_back([&, t] { seconds[t] += tickTime(lists[t]); });
+        for (std::thread& thread : running)
+            thread.join();
+    }
+    const double terms = double(n) * double(n - 1) * 4.0 * kSubsteps * double(state.iterations());
+    double rate = 0;
+    for (double s : seconds)
+        rate += terms / s;
+    state.counters["terms/s"] = rate;
+    state.counters["of_limit"] = rate / double(threads) / TheMachineLimits().divideSqrt;
+    state.counters["of_one"] = rate / double(threads) / (terms / double(state.iterations()) / alone);
+}
+
 // The yardsticks on their own, in terms per second of one thread. Argument: the lanes of the
 // divide and square-root probe (1, 4 or 8).
 void DivideSqrtLimit(benchmark::State& state) {
@@ -165,6 +207,11 @@ BENCHMARK(Derivatives)
     ->ArgsProduct({{0, 1, 2, 3}, {1000}, {1}})
     ->Args({3, 1000, 0})
     ->ArgNames({"path", "n", "threads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SeparateTicks)
+    ->ArgsProduct({{1000, 9999}, {5, 8, 15}})
+    ->ArgNames({"n", "threads"})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(PoolJob)->Arg(2)->Arg(8)->Arg(15)->UseRealTime()->Unit(benchmark::kMicrosecond);
