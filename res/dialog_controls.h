@@ -1,6 +1,7 @@
 // Building blocks of the dialog template tables: one function per kind of control, giving the styles
 // that every control of that kind has, and the style and font shared by every dialog. Only the
-// dialogs_*.cpp tables include this.
+// templates include this: the dialogs_*.cpp tables, and a dialog's own file where its template
+// lives beside its code.
 #pragma once
 
 #include "res/dialogs.h"

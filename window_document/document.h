@@ -97,7 +97,6 @@ private:
     void OnTimer(UINT);
     void OnColors(UINT);
     void OnDrawMode(UINT);
-    void OnPhysics(UINT);
 
     // A handler written as a function beside the command table, which needs no member here: its row
     // names &CKDocument::Call<&Function>.

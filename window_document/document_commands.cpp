@@ -97,8 +97,6 @@ const CommandEntry<CKDocument> CKDocument::kCommands[] = {
      ID_SETTINGS_COLORS, kSettings},
     {ID_SETTINGS_DRAW_MODE, ID_SETTINGS_DRAW_MODE, &CKDocument::OnDrawMode, nullptr, &WhileStopped,
      ID_SETTINGS_DRAW_MODE, kSettings},
-    {ID_SETTINGS_PHYSICS, ID_SETTINGS_PHYSICS, &CKDocument::OnPhysics, nullptr, &WhileStopped,
-     ID_SETTINGS_PHYSICS, kSettings},
     {ID_SETTINGS_START_PAUSE, ID_SETTINGS_START_PAUSE, &CKDocument::Call<&StartOrPause>, nullptr, nullptr,
      ID_SETTINGS_START_PAUSE, kSettings},
     {ID_SETTINGS_STEP, ID_SETTINGS_STEP, &CKDocument::Call<&Step>, nullptr, &WhileStopped, ID_SETTINGS_STEP,
@@ -124,10 +122,26 @@ constexpr ViewCommand kViewCommands[] = {
     {ID_VIEW_EYES_WIDER, &CKScreen::WidenEyes},   {ID_VIEW_EYES_NARROWER, &CKScreen::NarrowEyes},
 };
 
+// The commands of the dialogs that open by their own commands, as if each were a row with the
+// settings dialogs' enable rule.
+bool DispatchCommandDialog(CKDocument& document, UINT id, CmdCall call, CCmdUI* ui) {
+    for (const CKCommandDialog& dialog : DocumentDialogs().byCommand) {
+        if (dialog.command != id)
+            continue;
+        if (call == CmdCall::Update)
+            ui->Enable(WhileStopped(document));
+        else if (call == CmdCall::Execute && dialog.open)
+            dialog.open(DialogParent(), document);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 BOOL CKDocument::OnCmdMsg(UINT id, CmdCall call, CCmdUI* ui) {
-    return DispatchCommand<CKDocument>(*this, kCommands, id, call, ui) || CDocument::OnCmdMsg(id, call, ui);
+    return DispatchCommand<CKDocument>(*this, kCommands, id, call, ui) ||
+           DispatchCommandDialog(*this, id, call, ui) || CDocument::OnCmdMsg(id, call, ui);
 }
 
 int& CKDocument::RandomColorMode() {
@@ -218,13 +232,4 @@ void CKDocument::OnDrawMode(UINT) {
         return;
     ApplyDrawMode(simulation, mode);
     RepaintViews();
-}
-
-void CKDocument::OnPhysics(UINT) {
-    const auto& physics = DocumentDialogs().physics;
-    if (!physics)
-        return;
-    CKPhysicsSettings settings = PhysicsOf(simulation);
-    if (physics(DialogParent(), settings))
-        ApplyPhysics(simulation, settings);
 }

@@ -17,6 +17,8 @@
 #include "ui/dialogs/screen_dialog.h"
 #include "ui/dialogs/timer_dialog.h"
 
+#include <vector>
+
 namespace {
 
 using namespace res;
@@ -76,22 +78,15 @@ void InstallRandomObjects(CKDialogHooks& hooks) {
     };
 }
 
-void InstallPhysics(CKDialogHooks& hooks) {
-    hooks.document.physics = [](QWidget* parent, CKPhysicsSettings& physics) {
-        CKPhysicsDialog dialog(physics.softening, physics.merge, parent);
-        return EndedWithOK(dialog);
-    };
-}
-
 const CKDialogRow kDialogs[] = {
-    {kAboutDialog, ID_APP_ABOUT, "about", &InstallAbout},
-    {kObjectsDialog, ID_SETTINGS_OBJECTS, "objects", &InstallObjects},
-    {kScreenDialog, ID_SETTINGS_SCREEN, "screen", &InstallScreen},
-    {kTimerDialog, ID_SETTINGS_TIMER, "timer", &InstallTimer},
-    {kColorsDialog, ID_SETTINGS_COLORS, "colours", &InstallColors},
-    {kDrawModeDialog, ID_SETTINGS_DRAW_MODE, "drawing mode", &InstallDrawMode},
-    {kRandomObjectsDialog, ID_SETTINGS_RANDOM_OBJECTS, "random objects", &InstallRandomObjects},
-    {kPhysicsDialog, ID_SETTINGS_PHYSICS, "physics", &InstallPhysics},
+    {kAboutDialog, ID_APP_ABOUT, "about", &InstallAbout, nullptr},
+    {kObjectsDialog, ID_SETTINGS_OBJECTS, "objects", &InstallObjects, nullptr},
+    {kScreenDialog, ID_SETTINGS_SCREEN, "screen", &InstallScreen, nullptr},
+    {kTimerDialog, ID_SETTINGS_TIMER, "timer", &InstallTimer, nullptr},
+    {kColorsDialog, ID_SETTINGS_COLORS, "colours", &InstallColors, nullptr},
+    {kDrawModeDialog, ID_SETTINGS_DRAW_MODE, "drawing mode", &InstallDrawMode, nullptr},
+    {kRandomObjectsDialog, ID_SETTINGS_RANDOM_OBJECTS, "random objects", &InstallRandomObjects, nullptr},
+    {kPhysicsDialog, ID_SETTINGS_PHYSICS, "physics", nullptr, &OpenPhysicsDialog},
 };
 
 } // namespace
@@ -108,6 +103,14 @@ const CKDialogRow* FindDialog(UINT templateId) {
 }
 
 void InstallDialogs(CKDialogHooks hooks) {
-    for (const CKDialogRow& row : kDialogs)
-        row.install(hooks);
+    std::vector<CKCommandDialog>& byCommand = hooks.document.byCommand;
+    for (const CKDialogRow& row : kDialogs) {
+        if (row.install) {
+            row.install(hooks);
+            continue;
+        }
+        std::erase_if(byCommand,
+                      [&row](const CKCommandDialog& dialog) { return dialog.command == row.command; });
+        byCommand.push_back({row.command, row.open});
+    }
 }

@@ -1,12 +1,17 @@
-// CKPhysicsDialog: the softening length through its number field and range, the check box, and OK.
+// CKPhysicsDialog: the softening length through its number field and range, the check box, and OK;
+// the command that opens it.
 #include "ui/dialogs/physics_dialog.h"
 
 #include "model/body_system.h"
 #include "platform/qt/data_exchange.h"
+#include "platform/qt/message_box.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
+#include "simulation/settings_commands.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/range_check.h"
+#include "window_document/document.h"
+#include "window_document/document_dialogs.h"
 
 CKPhysicsDialog::CKPhysicsDialog(double& softening_, bool& merge_, QWidget* parent)
     : CKDialog(res::kPhysicsDialog.id, parent), softening(softening_), merge(merge_),
@@ -28,4 +33,11 @@ void CKPhysicsDialog::OnOK() {
     *softeningTarget = softening;
     *mergeTarget = merge != FALSE;
     CKDialog::OnOK();
+}
+
+void OpenPhysicsDialog(QWidget* parent, CKDocument& document) {
+    EditSettings<&PhysicsOf, &ApplyPhysics>(document.simulation, [parent](CKPhysicsSettings& physics) {
+        CKPhysicsDialog dialog(physics.softening, physics.merge, parent);
+        return dialog.DoModal() == IDOK;
+    });
 }

@@ -6,6 +6,8 @@
 #include "ui/controls/number_edit.h"
 #include "ui/dialogs/dialog.h"
 
+class CKDocument;
+
 class CKPhysicsDialog : public CKDialog {
     Q_OBJECT
 public:
@@ -22,3 +24,7 @@ private:
     double* softeningTarget;
     bool* mergeTarget;
 };
+
+// The dialog's command: the document's physics through the dialog, applied on OK in place, so that
+// a paused run goes on from where it is and the views keep what they show.
+void OpenPhysicsDialog(QWidget* parent, CKDocument& document);

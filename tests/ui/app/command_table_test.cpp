@@ -9,6 +9,7 @@
 #include "res/strings.h"
 #include "res/toolbar.h"
 #include "ui/app/app.h"
+#include "ui/dialogs/dialog_table.h"
 #include "ui/frames/child_frame.h"
 #include "ui/frames/main_frame.h"
 #include "window_document/document.h"
@@ -42,6 +43,12 @@ std::vector<Row> AllRows() {
     AddRows<CKChildFrame>(rows, "CKChildFrame");
     AddRows<CKMainFrame>(rows, "CKMainFrame");
     AddRows<CKApp>(rows, "CKApp");
+    // A settings dialog that opens by its own command stands for the document's row of that command,
+    // with its item in the settings pop-up.
+    for (const CKDialogRow& dialog : DialogTable())
+        if (dialog.open)
+            rows.push_back({std::string("dialog ") + dialog.name, dialog.command, dialog.command,
+                            dialog.command, MenuPlace{-1, res::kSettingsMenu}});
     return rows;
 }
 

@@ -211,13 +211,16 @@ const SettingsDialog kSettingsDialogs[] = {
     // In place, in the current and the initial bodies: the bodies and the clock stay as they are.
     {"physics", ID_SETTINGS_PHYSICS,
      [](CKDocumentDialogs& d, BOOL answer) {
-         d.physics = [answer](QWidget*, CKPhysicsSettings& physics) {
-             EXPECT_EQ(physics.softening, 0.0);
-             EXPECT_FALSE(physics.merge);
-             physics.softening = 0.5;
-             physics.merge = true;
-             return answer;
-         };
+         d.byCommand = {{ID_SETTINGS_PHYSICS, [answer](QWidget*, CKDocument& document) {
+                             EditSettings<&PhysicsOf, &ApplyPhysics>(document.simulation,
+                                                                     [answer](CKPhysicsSettings& physics) {
+                                                                         EXPECT_EQ(physics.softening, 0.0);
+                                                                         EXPECT_FALSE(physics.merge);
+                                                                         physics.softening = 0.5;
+                                                                         physics.merge = true;
+                                                                         return answer;
+                                                                     });
+                         }}};
      },
      false,
      [](const CKSimulation& now, const CKSimulation&) {
@@ -244,6 +247,7 @@ TEST_F(DocumentCommands, OkInASettingsDialogAppliesTheEditAndRedrawsCancelChange
             const std::array<CPixelImage, 2> panes = Panes();
             DocumentDialogs() = {};
             dialog.install(DocumentDialogs(), answer);
+            ASSERT_TRUE(Enabled(dialog.id)); // a dialog that opens by its own command has one once installed
             Trigger(dialog.id);
             if (!answer) {
                 EXPECT_EQ(State(), state);

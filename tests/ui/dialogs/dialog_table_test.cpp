@@ -29,7 +29,10 @@ TEST(DialogTable, TemplatesFollowEachOtherAndEachHasTheCommandThatOpensIt) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.dialogTemplate.id, res::IDD_ABOUTBOX + i);
         EXPECT_EQ(FindDialog(row.dialogTemplate.id), &row);
-        EXPECT_TRUE(HasRow<CKDocument>(row.command) || HasRow<CKApp>(row.command)) << row.command;
+        // Either a command row opens it, or its command is its own and has no row.
+        EXPECT_EQ(HasRow<CKDocument>(row.command) || HasRow<CKApp>(row.command), row.open == nullptr)
+            << row.command;
+        EXPECT_NE(row.install == nullptr, row.open == nullptr) << "made one way";
         EXPECT_TRUE(commands.insert(row.command).second) << "a second dialog on command " << row.command;
     }
     EXPECT_EQ(FindDialog(res::IDD_ABOUTBOX - 1), nullptr);
@@ -42,5 +45,18 @@ TEST(DialogTable, InstallingFillsEveryHook) {
     InstallDialogs({document, about});
     EXPECT_TRUE(about);
     EXPECT_TRUE(document.objects && document.randomObjects && document.screen && document.timer &&
-                document.colors && document.drawMode && document.physics);
+                document.colors && document.drawMode);
+    // One entry for each dialog that opens by its own command, kept one when installed again.
+    InstallDialogs({document, about});
+    std::set<UINT> byCommand;
+    for (const CKCommandDialog& dialog : document.byCommand) {
+        EXPECT_TRUE(dialog.open);
+        EXPECT_TRUE(byCommand.insert(dialog.command).second) << dialog.command;
+    }
+    std::set<UINT> expected;
+    for (const CKDialogRow& row : DialogTable())
+        if (row.open)
+            expected.insert(row.command);
+    EXPECT_EQ(byCommand, expected);
+    EXPECT_TRUE(expected.contains(res::ID_SETTINGS_PHYSICS));
 }
