@@ -12,7 +12,6 @@
 #pragma once
 
 #include "model/vector.h"
-#include "platform/core/types.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,8 +24,8 @@ enum FixedDisplay : std::int32_t {
 };
 
 struct CKDrawMode {
-    BOOL leaveTrails = FALSE;
-    BOOL drawCenterOfMass = FALSE;
+    bool leaveTrails = false;
+    bool drawCenterOfMass = false;
     std::int32_t fixedIndex = FixNone; // a body index, FixNone or FixCenterOfMass
     std::uint32_t bodyCount = 0;       // the bodies the dialog lists; read, never applied
 };

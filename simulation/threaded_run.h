@@ -41,7 +41,7 @@ public:
     // A tick is out: launched and not yet back.
     bool TickOut() const { return tickOut; }
     // One timer message while the run is paused, drawn into the views given when its tick is back
-    // (at once for a tick kept from before the pause). FALSE, doing nothing, while the run goes on or
+    // (at once for a tick kept from before the pause). false, doing nothing, while the run goes on or
     // a tick is out. std::bad_alloc as OnTimerMessage.
     bool Step(CWnd* left, CWnd* right);
     void SetFastest(bool fastest) { fastestRun = fastest; }

@@ -51,8 +51,8 @@ void CKDrawModeDialog::OnFixedClicked() {
 void CKDrawModeDialog::OnOK() {
     if (!UpdateData(TRUE))
         return;
-    target->leaveTrails = leaveTrails;
-    target->drawCenterOfMass = drawCenterOfMass;
+    target->leaveTrails = leaveTrails != FALSE;
+    target->drawCenterOfMass = drawCenterOfMass != FALSE;
     const int entry = bodyCombo->currentIndex();
     target->fixedIndex = !fixedCheck->isChecked() || entry < 0 ? FixNone
                          : entry == 0                          ? FixCenterOfMass
