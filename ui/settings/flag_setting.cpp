@@ -12,7 +12,7 @@ bool FlagSetting(const char* key, const char* value) {
     return section.GetInt(value, 0) != 0;
 }
 
-BOOL SaveFlagSetting(const char* key, const char* value, bool on) {
+bool SaveFlagSetting(const char* key, const char* value, bool on) {
     CKRegistryKey app;
     CKRegistryKey section;
     return app.OpenApplicationKey() && section.Create(&app, key) && SetInt(section, value, on ? 1 : 0);

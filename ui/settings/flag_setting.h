@@ -6,5 +6,5 @@
 #include "platform/core/types.h"
 
 bool FlagSetting(const char* key, const char* value);
-// FALSE when the setting could not be written.
-BOOL SaveFlagSetting(const char* key, const char* value, bool on);
+// false when the setting could not be written.
+bool SaveFlagSetting(const char* key, const char* value, bool on);

@@ -13,7 +13,7 @@ bool KeepTrailsSetting() {
     return viewing.GetInt(RegistryNames::keepTrailsValue, 0) != 0;
 }
 
-BOOL SaveKeepTrailsSetting(bool keep) {
+bool SaveKeepTrailsSetting(bool keep) {
     CKRegistryKey app;
     CKRegistryKey viewing;
     return app.OpenApplicationKey() && viewing.Create(&app, RegistryNames::viewingKey) &&

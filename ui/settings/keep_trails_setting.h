@@ -6,5 +6,5 @@
 #include "platform/core/types.h"
 
 bool KeepTrailsSetting();
-// FALSE when the setting could not be written.
-BOOL SaveKeepTrailsSetting(bool keep);
+// false when the setting could not be written.
+bool SaveKeepTrailsSetting(bool keep);

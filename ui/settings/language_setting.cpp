@@ -14,7 +14,7 @@ std::string LanguageSetting() {
     return IsInterfaceLanguage(code) ? code : kSourceLanguage;
 }
 
-BOOL SaveLanguageSetting(const std::string& code) {
+bool SaveLanguageSetting(const std::string& code) {
     CKRegistryKey app;
     CKRegistryKey viewing;
     return app.OpenApplicationKey() && viewing.Create(&app, RegistryNames::viewingKey) &&

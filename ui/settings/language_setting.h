@@ -8,5 +8,5 @@
 #include <string>
 
 std::string LanguageSetting();
-// FALSE when the setting could not be written.
-BOOL SaveLanguageSetting(const std::string& code);
+// false when the setting could not be written.
+bool SaveLanguageSetting(const std::string& code);

@@ -15,44 +15,44 @@ CKRegistryKey::~CKRegistryKey() {
     Close();
 }
 
-BOOL CKRegistryKey::Close() {
+bool CKRegistryKey::Close() {
     if (borrowed || !handle)
-        return FALSE;
+        return false;
     if (RegCloseKey(handle) != ERROR_SUCCESS)
-        return FALSE;
+        return false;
     handle = nullptr;
-    return TRUE;
+    return true;
 }
 
-BOOL CKRegistryKey::OpenOrCreate(const CKRegistryKey* parent, const char* name, bool create) {
+bool CKRegistryKey::OpenOrCreate(const CKRegistryKey* parent, const char* name, bool create) {
     if (!parent || !parent->handle || !name)
-        return FALSE;
+        return false;
     Close();
     HKEY opened = nullptr;
     const LONG result = create ? RegCreateKeyEx(parent->handle, name, kAccess, &opened)
                                : RegOpenKeyEx(parent->handle, name, kAccess, &opened);
     handle = opened;
-    borrowed = FALSE;
+    borrowed = false;
     return result == ERROR_SUCCESS && handle;
 }
 
-BOOL CKRegistryKey::Open(const CKRegistryKey* parent, const char* name) {
+bool CKRegistryKey::Open(const CKRegistryKey* parent, const char* name) {
     return OpenOrCreate(parent, name, false);
 }
 
-BOOL CKRegistryKey::Create(const CKRegistryKey* parent, const char* name) {
+bool CKRegistryKey::Create(const CKRegistryKey* parent, const char* name) {
     return OpenOrCreate(parent, name, true);
 }
 
 CKRegistryKey CKRegistryKey::BorrowedRoot() {
-    return CKRegistryKey(HKEY_CURRENT_USER, TRUE);
+    return CKRegistryKey(HKEY_CURRENT_USER, true);
 }
 
-BOOL CKRegistryKey::OpenApplicationKey() {
+bool CKRegistryKey::OpenApplicationKey() {
     const std::string& company = RegistryCompany();
     const std::string& application = ProfileName();
     if (company.empty() || application.empty())
-        return FALSE;
+        return false;
     const CKRegistryKey root = BorrowedRoot();
     CKRegistryKey software;
     CKRegistryKey companyKey;
@@ -79,13 +79,13 @@ DWORD CKRegistryKey::QueryValue(const char* name, DWORD type, void* buffer, DWOR
     return read;
 }
 
-BOOL CKRegistryKey::SetValue(const char* name, DWORD type, const void* data, DWORD size) const {
+bool CKRegistryKey::SetValue(const char* name, DWORD type, const void* data, DWORD size) const {
     if (!handle || !name)
-        return FALSE;
+        return false;
     if (!data)
         return RegDeleteValue(handle, name) == ERROR_SUCCESS;
     if (size == 0)
-        return FALSE;
+        return false;
     return RegSetValueEx(handle, name, type, static_cast<const BYTE*>(data), size) == ERROR_SUCCESS;
 }
 
@@ -100,7 +100,7 @@ std::string CKRegistryKey::GetString(const char* name, const std::string& defaul
     return std::string(text.data(), std::find(text.data(), text.data() + read, '\0'));
 }
 
-BOOL CKRegistryKey::SetString(const char* name, const char* text) const {
+bool CKRegistryKey::SetString(const char* name, const char* text) const {
     if (!text)
         return SetValue(name, REG_SZ, nullptr, 0);
     return SetValue(name, REG_SZ, text, DWORD(std::strlen(text) + 1));

@@ -6,7 +6,7 @@
 
 using namespace RegistryNames;
 
-BOOL SetInt(const CKRegistryKey& key, const char* name, LONG value) {
+bool SetInt(const CKRegistryKey& key, const char* name, LONG value) {
     return key.SetValue(name, REG_DWORD, &value, sizeof value);
 }
 
@@ -17,7 +17,7 @@ POINT GetPoint(const CKRegistryKey& key, const char* name, const POINT& defaultP
     return POINT{sub.GetInt(pointX, defaultPoint.x), sub.GetInt(pointY, defaultPoint.y)};
 }
 
-BOOL SetPoint(const CKRegistryKey& key, const char* name, const POINT& point) {
+bool SetPoint(const CKRegistryKey& key, const char* name, const POINT& point) {
     CKRegistryKey sub;
     return sub.Create(&key, name) && SetInt(sub, pointX, point.x) && SetInt(sub, pointY, point.y);
 }
@@ -34,7 +34,7 @@ RECT GetRect(const CKRegistryKey& key, const char* name, const RECT& defaultRect
     return rect;
 }
 
-BOOL SetRect(const CKRegistryKey& key, const char* name, const RECT& rect) {
+bool SetRect(const CKRegistryKey& key, const char* name, const RECT& rect) {
     CKRegistryKey sub;
     return sub.Create(&key, name) && SetInt(sub, rectLeft, rect.left) && SetInt(sub, rectTop, rect.top) &&
            SetInt(sub, rectRight, rect.right) && SetInt(sub, rectBottom, rect.bottom);

@@ -9,11 +9,11 @@ class CKRegistryKey;
 
 // The default, component by component, for what is missing; the default when there is no sub-key.
 POINT GetPoint(const CKRegistryKey& key, const char* name, const POINT& defaultPoint);
-// Creates the sub-key and writes X, then Y; TRUE when both are written.
-BOOL SetPoint(const CKRegistryKey& key, const char* name, const POINT& point);
+// Creates the sub-key and writes X, then Y; true when both are written.
+bool SetPoint(const CKRegistryKey& key, const char* name, const POINT& point);
 RECT GetRect(const CKRegistryKey& key, const char* name, const RECT& defaultRect);
 // Creates the sub-key and writes Left, Top, Right, Bottom, stopping at the first failure.
-BOOL SetRect(const CKRegistryKey& key, const char* name, const RECT& rect);
+bool SetRect(const CKRegistryKey& key, const char* name, const RECT& rect);
 
 // An integer written as REG_DWORD of 4 bytes.
-BOOL SetInt(const CKRegistryKey& key, const char* name, LONG value);
+bool SetInt(const CKRegistryKey& key, const char* name, LONG value);

@@ -36,7 +36,7 @@ StereoMode StereoModeSetting() {
     return StereoMode::Parallel;
 }
 
-BOOL SaveStereoModeSetting(StereoMode mode) {
+bool SaveStereoModeSetting(StereoMode mode) {
     CKRegistryKey app;
     CKRegistryKey viewing;
     return app.OpenApplicationKey() && viewing.Create(&app, RegistryNames::viewingKey) &&

@@ -9,8 +9,8 @@
 #include <optional>
 
 StereoMode StereoModeSetting();
-// FALSE when the setting could not be written.
-BOOL SaveStereoModeSetting(StereoMode mode);
+// false when the setting could not be written.
+bool SaveStereoModeSetting(StereoMode mode);
 
 // The mode that a command of the pop-up chooses; nothing for any other command.
 std::optional<StereoMode> StereoModeOfCommand(UINT id);

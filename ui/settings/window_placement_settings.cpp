@@ -20,23 +20,23 @@ WINDOWPLACEMENT LoadWindowPlacement(const CKRegistryKey& key, const WINDOWPLACEM
     return placement;
 }
 
-BOOL RestoreWindowPlacement(const CKRegistryKey& key, QWidget* window, int showCmd) {
+bool RestoreWindowPlacement(const CKRegistryKey& key, QWidget* window, int showCmd) {
     WINDOWPLACEMENT current;
     if (!GetWindowPlacement(window, &current))
-        return FALSE;
+        return false;
     WINDOWPLACEMENT placement = LoadWindowPlacement(key, current);
     if (showCmd != SW_SHOWNORMAL && showCmd != -1)
         placement.showCmd = UINT(showCmd);
     return SetWindowPlacement(window, &placement);
 }
 
-BOOL SaveWindowPlacement(const CKRegistryKey& key, const QWidget* window) {
+bool SaveWindowPlacement(const CKRegistryKey& key, const QWidget* window) {
     WINDOWPLACEMENT placement;
     if (!GetWindowPlacement(window, &placement))
-        return FALSE;
+        return false;
     const RECT& normal = placement.rcNormalPosition;
     if (normal.right <= normal.left || normal.bottom <= normal.top)
-        return FALSE;
+        return false;
     placement.flags = 0;
     if (IsZoomed(window))
         placement.flags = WPF_RESTORETOMAXIMIZED;

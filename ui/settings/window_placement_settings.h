@@ -12,10 +12,10 @@ class QWidget;
 // The stored placement over current, value by value; the normal rectangle is fitted to the work area.
 WINDOWPLACEMENT LoadWindowPlacement(const CKRegistryKey& key, const WINDOWPLACEMENT& current);
 // Places window as stored; a showCmd other than SW_SHOWNORMAL and -1 replaces the stored one.
-BOOL RestoreWindowPlacement(const CKRegistryKey& key, QWidget* window, int showCmd);
+bool RestoreWindowPlacement(const CKRegistryKey& key, QWidget* window, int showCmd);
 // Writes the window's placement; a minimised window is stored as normal, a maximised one with
-// WPF_RESTORETOMAXIMIZED. FALSE, writing nothing, when the normal rectangle is empty.
-BOOL SaveWindowPlacement(const CKRegistryKey& key, const QWidget* window);
+// WPF_RESTORETOMAXIMIZED. Gives false, writing nothing, when the normal rectangle is empty.
+bool SaveWindowPlacement(const CKRegistryKey& key, const QWidget* window);
 // Moves rect (workspace coordinates) into the work area without resizing it: first back from the
 // right and bottom edges, then from the left and top ones, so that a rectangle larger than the work
 // area ends at its top-left corner. Unchanged when there is no work area.
