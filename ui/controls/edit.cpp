@@ -72,7 +72,7 @@ CKEdit::~CKEdit() {
     caret.Hide();
 }
 
-void CKEdit::SetText(const std::string& text, BOOL notify) {
+void CKEdit::SetText(const std::string& text, bool notify) {
     SetWindowText(QString::fromStdString(text));
     if (!notify)
         return;
@@ -84,27 +84,27 @@ void CKEdit::ErrorFeedback() {
     PlayEditErrorSound(RegistryNames::editErrorSound);
 }
 
-BOOL CKEdit::CaretShape(QImage&, QSize&) {
-    return FALSE;
+bool CKEdit::CaretShape(QImage&, QSize&) {
+    return false;
 }
 
-BOOL CKEdit::NormalizeText(std::string&) {
-    return TRUE;
+bool CKEdit::NormalizeText(std::string&) {
+    return true;
 }
 
-BOOL CKEdit::AcceptChar(char32_t) {
-    return TRUE;
+bool CKEdit::AcceptChar(char32_t) {
+    return true;
 }
 
-BOOL CKEdit::CheckSyntax(std::string_view) {
-    return TRUE;
+bool CKEdit::CheckSyntax(std::string_view) {
+    return true;
 }
 
-BOOL CKEdit::CheckLimits(std::string_view) {
-    return TRUE;
+bool CKEdit::CheckLimits(std::string_view) {
+    return true;
 }
 
-BOOL CKEdit::CanDelete() {
+bool CKEdit::CanDelete() {
     QString result = text();
     Range range = SelectionOf(*this);
     if (range.start == range.end && range.start < result.size())
@@ -114,16 +114,16 @@ BOOL CKEdit::CanDelete() {
     return CheckLimits(result.toStdString());
 }
 
-BOOL CKEdit::CanPaste() {
+bool CKEdit::CanPaste() {
     QString result = text();
     const Range range = SelectionOf(*this);
     result.remove(range.start, range.end - range.start);
     std::string clipboard;
     if (!GetClipboardText(clipboard))
-        return FALSE;
+        return false;
     const std::size_t combined = Utf8Length(result) + clipboard.size();
     if (combined < 1 || combined > kMaxPasteLength)
-        return FALSE;
+        return false;
     result.insert(range.start, QString::fromStdString(clipboard));
     const std::string pasted = result.toStdString();
     return CheckSyntax(pasted) && CheckLimits(pasted);
@@ -163,15 +163,15 @@ void CKEdit::SetSelection(std::size_t start, std::size_t end) {
     }
 }
 
-BOOL CKEdit::CheckKeyDown(const QKeyEvent* event) {
+bool CKEdit::CheckKeyDown(const QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete)
         return CanDelete();
     if (event->key() == Qt::Key_Insert && (event->modifiers() & Qt::ShiftModifier))
         return CanPaste();
-    return TRUE;
+    return true;
 }
 
-BOOL CKEdit::CheckChar(char32_t c) {
+bool CKEdit::CheckChar(char32_t c) {
     return c == 8 || c == 9 || c == 13 || c == 27 || AcceptChar(c);
 }
 

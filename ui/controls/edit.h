@@ -35,24 +35,24 @@ public:
     ~CKEdit() override;
 
     // Sets the text; with notify the parent dialog then stores and validates its fields.
-    virtual void SetText(const std::string& text, BOOL notify);
+    virtual void SetText(const std::string& text, bool notify);
     // The sound of a rejected key: PlayEditErrorSound("Edit Error").
     virtual void ErrorFeedback();
     // Asked with a null bitmap and the size of an average character when the control gains the focus;
-    // TRUE puts a caret of the bitmap (or, for a null one, a solid block of the size) in place of the
-    // standard one. CKEdit answers FALSE.
-    virtual BOOL CaretShape(QImage& bitmap, QSize& size);
-    virtual BOOL NormalizeText(std::string& text);
-    virtual BOOL AcceptChar(char32_t c);
-    virtual BOOL CheckSyntax(std::string_view text);
-    virtual BOOL CheckLimits(std::string_view text);
+    // returning true puts a caret of the bitmap (or, for a null one, a solid block of the size) in place of
+    // the standard one. CKEdit answers false.
+    virtual bool CaretShape(QImage& bitmap, QSize& size);
+    virtual bool NormalizeText(std::string& text);
+    virtual bool AcceptChar(char32_t c);
+    virtual bool CheckSyntax(std::string_view text);
+    virtual bool CheckLimits(std::string_view text);
 
     // The text after the Delete key (the selection, or the character after the caret) passes
     // CheckLimits.
-    BOOL CanDelete();
+    bool CanDelete();
     // The clipboard offers text; the text with the selection replaced by it has 1 to 1023 characters
     // and passes CheckSyntax and CheckLimits.
-    BOOL CanPaste();
+    bool CanPaste();
 
     void SetWindowText(const QString& text) override;
     QString GetWindowText() const override;
@@ -81,8 +81,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    BOOL CheckKeyDown(const QKeyEvent* event);
-    BOOL CheckChar(char32_t c);
+    bool CheckKeyDown(const QKeyEvent* event);
+    bool CheckChar(char32_t c);
     // Types each character of text as if it had come alone.
     void TypeText(const QString& text);
 

@@ -6,7 +6,7 @@
 #include "platform/qt/sound.h"
 #include "ui/settings/registry_names.h"
 
-BOOL PlayEditErrorSound(const char* entry) {
+bool PlayEditErrorSound(const char* entry) {
     const std::string sound = GetProfileString(RegistryNames::soundsSection, entry, nullptr);
     if (!sound.empty())
         return sndPlaySound(sound.c_str(), SND_ASYNC);

@@ -7,4 +7,4 @@
 // Reads the entry through the profile functions (creating the "Sounds" key when missing); a
 // non-empty text plays asynchronously and its result is returned, an empty one gives
 // MessageBeep(MB_ICONASTERISK).
-BOOL PlayEditErrorSound(const char* entry);
+bool PlayEditErrorSound(const char* entry);

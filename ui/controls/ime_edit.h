@@ -11,7 +11,7 @@ public:
     explicit CKIMEEdit(QWidget* parent = nullptr);
 
     // The input method's open state when the control gained the focus.
-    BOOL savedImeOpen = FALSE;
+    bool savedImeOpen = false;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

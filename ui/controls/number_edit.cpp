@@ -20,11 +20,11 @@ constexpr int kTextFlags = Qt::AlignVCenter | Qt::TextSingleLine;
 
 CKNumberEdit::CKNumberEdit(QWidget* parent) : CKColorEdit(parent) {}
 
-BOOL CKNumberEdit::NormalizeText(std::string& text) {
+bool CKNumberEdit::NormalizeText(std::string& text) {
     return NormalizeNumberText(format, text);
 }
 
-BOOL CKNumberEdit::AcceptChar(char32_t c) {
+bool CKNumberEdit::AcceptChar(char32_t c) {
     const EditState state = State();
     const CharDecision decision = NumberAcceptChar(format, state.text, state.selStart, state.selEnd, c);
     if (decision.accept && decision.moveSelection)
@@ -32,11 +32,11 @@ BOOL CKNumberEdit::AcceptChar(char32_t c) {
     return decision.accept;
 }
 
-BOOL CKNumberEdit::CheckSyntax(std::string_view text) {
+bool CKNumberEdit::CheckSyntax(std::string_view text) {
     return CheckNumberSyntax(format, text);
 }
 
-BOOL CKNumberEdit::CheckLimits(std::string_view text) {
+bool CKNumberEdit::CheckLimits(std::string_view text) {
     return CheckNumberLimits(format, text);
 }
 

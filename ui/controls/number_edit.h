@@ -21,10 +21,10 @@ class CKNumberEdit : public CKColorEdit {
 public:
     explicit CKNumberEdit(QWidget* parent = nullptr);
 
-    BOOL NormalizeText(std::string& text) override;
-    BOOL AcceptChar(char32_t c) override;
-    BOOL CheckSyntax(std::string_view text) override;
-    BOOL CheckLimits(std::string_view text) override;
+    bool NormalizeText(std::string& text) override;
+    bool AcceptChar(char32_t c) override;
+    bool CheckSyntax(std::string_view text) override;
+    bool CheckLimits(std::string_view text) override;
 
     // Stores the format; the text is left as it is.
     virtual void SetFormat(bool isSigned, std::uint16_t intDigits, std::uint16_t fracDigits);

@@ -41,8 +41,8 @@ protected:
 class StrictEdit : public CKEdit {
 public:
     using CKEdit::CKEdit;
-    BOOL AcceptChar(char32_t) override { return FALSE; }
-    BOOL CaretShape(QImage&, QSize& size) override {
+    bool AcceptChar(char32_t) override { return false; }
+    bool CaretShape(QImage&, QSize& size) override {
         askedSize = size;
         size = QSize(4, size.height());
         return wantsCaret;
@@ -130,9 +130,9 @@ TEST_F(EditBase, NotifyingSetStoresTheParentDialogsFields) {
         CKEdit* edit;
         std::string text;
     } dialog;
-    dialog.edit->SetText("stored", FALSE);
+    dialog.edit->SetText("stored", false);
     EXPECT_EQ(dialog.text, "");
-    dialog.edit->SetText("stored", TRUE);
+    dialog.edit->SetText("stored", true);
     EXPECT_EQ(dialog.text, "stored");
 }
 

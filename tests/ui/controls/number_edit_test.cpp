@@ -21,14 +21,14 @@
 namespace {
 
 struct Format {
-    BOOL isSigned;
+    bool isSigned;
     std::uint16_t intDigits;
     std::uint16_t fracDigits;
 };
 
-constexpr Format kCoordinate{TRUE, 6, 5};
-constexpr Format kCount{FALSE, 4, 0};
-constexpr Format kScale{FALSE, 4, 5};
+constexpr Format kCoordinate{true, 6, 5};
+constexpr Format kCount{false, 4, 0};
+constexpr Format kScale{false, 4, 5};
 
 class NumberEdit : public testing::Test {
 protected:
@@ -181,16 +181,16 @@ TEST_F(NumberEdit, FocusLossNormalisesWhatWasTypedAndNotifiesFirst) {
 }
 
 TEST_F(NumberEdit, EveryTextSetIsNormalised) {
-    edit->SetFormat(TRUE, 6, 5);
+    edit->SetFormat(true, 6, 5);
     edit->setText("1e-005");
     EXPECT_EQ(edit->text(), "0.00001");
     SetWindowText(edit, "-0");
     EXPECT_EQ(edit->text(), "0.00000");
-    edit->SetText("007", FALSE);
+    edit->SetText("007", false);
     EXPECT_EQ(edit->text(), "7.00000");
     edit->setText(QString(35, '1'));
     EXPECT_EQ(edit->text(), "");
-    edit->SetText("-32768", FALSE);
+    edit->SetText("-32768", false);
     EXPECT_EQ(GetWindowText(edit), "-32768.00000");
 }
 
