@@ -183,6 +183,8 @@ void TickArguments(benchmark::internal::Benchmark* b) {
     // Five threads: the cores a measurement may have to itself while others build on the rest.
     for (int n : {1000, 9999})
         b->Args({3, n, 5});
+    for (int n : {16, 30, 64}) // small systems, on one thread always
+        b->Args({3, n, 1});
     for (int n : {10, 100, 1000, 3000, 9999})
         b->Args({2, n, 1});
     for (int threads : {8, 0})
@@ -205,6 +207,7 @@ BENCHMARK(Tick)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Derivatives)
     ->ArgsProduct({{0, 1, 2, 3}, {1000}, {1}})
+    ->Args({3, 10, 1})
     ->Args({3, 1000, 0})
     ->ArgNames({"path", "n", "threads"})
     ->UseRealTime()
