@@ -18,8 +18,11 @@
 // shows the readouts (表示 → ﾘｰﾄﾞｱｳﾄ), whose energy sums cost the run what the two runs' ticks per
 // second differ by.
 //
+// With --document FILE the run is that document's instead of N random bodies (random bodies soon fly
+// out of sight, after which a run draws nothing: a bound pair shows what drawing costs a fastest run).
+//
 // Usage: window_response [--bodies N] [--threads T] [--rounds R] [--seconds S] [--fastest 0|1]
-//                        [--readouts 0|1]
+//                        [--readouts 0|1] [--document FILE]
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
 #include "ui/app/app_run.h"
@@ -238,15 +241,18 @@ int Child(int argc, char** argv, const std::string& document, int rounds, int se
     return EndWindowProgram(RunWindowProgram(application, {"--start", document}));
 }
 
-int Parent(int bodies, int threads, int rounds, int seconds, bool fastest, bool readouts, const char* self) {
+int Parent(int bodies, int threads, int rounds, int seconds, bool fastest, bool readouts,
+           const std::string& given, const char* self) {
     QTemporaryDir dir;
-    const QString document = dir.filePath("bodies.Kvi");
-    QProcess batch;
-    batch.start(KOVI_PROGRAM,
-                {"--batch", "--random", QString::number(bodies), "--seed", "1", "--out", document});
-    if (!batch.waitForFinished(120000) || batch.exitCode() != 0) {
-        std::fprintf(stderr, "window_response: the batch mode failed\n");
-        return 1;
+    const QString document = given.empty() ? dir.filePath("bodies.Kvi") : QString::fromStdString(given);
+    if (given.empty()) {
+        QProcess batch;
+        batch.start(KOVI_PROGRAM,
+                    {"--batch", "--random", QString::number(bodies), "--seed", "1", "--out", document});
+        if (!batch.waitForFinished(120000) || batch.exitCode() != 0) {
+            std::fprintf(stderr, "window_response: the batch mode failed\n");
+            return 1;
+        }
     }
     QFile registry(dir.filePath("registry.txt"));
     if (!registry.open(QIODevice::WriteOnly))
@@ -273,7 +279,8 @@ int Parent(int bodies, int threads, int rounds, int seconds, bool fastest, bool 
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(self, {"--child", document, QString::number(rounds), QString::number(seconds)});
-    std::printf("%d bodies, %d integration threads%s%s\n", bodies, threads, fastest ? ", fastest run" : "",
+    const std::string what = given.empty() ? std::to_string(bodies) + " bodies" : given;
+    std::printf("%s, %d integration threads%s%s\n", what.c_str(), threads, fastest ? ", fastest run" : "",
                 readouts ? ", readouts" : "");
     std::vector<double> menus, pauses;
     long long exitCommand = 0;
@@ -315,6 +322,7 @@ int main(int argc, char** argv) {
     int bodies = 9999, threads = 2, rounds = 10, seconds = 15;
     bool fastest = false;
     bool readouts = false;
+    std::string document;
     for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
         const int value = std::atoi(args[i + 1].c_str());
         if (args[i] == "--bodies")
@@ -329,7 +337,9 @@ int main(int argc, char** argv) {
             fastest = value != 0;
         else if (args[i] == "--readouts")
             readouts = value != 0;
+        else if (args[i] == "--document")
+            document = args[i + 1];
     }
     QCoreApplication application(argc, argv);
-    return Parent(bodies, threads, rounds, seconds, fastest, readouts, argv[0]);
+    return Parent(bodies, threads, rounds, seconds, fastest, readouts, document, argv[0]);
 }

@@ -30,10 +30,13 @@ CKPresentationPacer::CKPresentationPacer(QWidget& paced, Present presenter)
 
 void CKPresentationPacer::Hold(const QRect& area) {
     held |= area;
-    if (!timer.isActive()) {
-        const QScreen* screen = widget.screen();
-        timer.start(PresentationIntervalMs(screen ? screen->refreshRate() : 0.0));
-    }
+    const QScreen* screen = widget.screen();
+    const qint64 interval = PresentationIntervalMs(screen ? screen->refreshRate() : 0.0);
+    const qint64 since = presented.isValid() ? presented.elapsed() : interval;
+    if (since >= interval)
+        PresentHeld();
+    else if (!timer.isActive())
+        timer.start(int(interval - since));
 }
 
 void CKPresentationPacer::Forget() {
@@ -42,6 +45,8 @@ void CKPresentationPacer::Forget() {
 }
 
 void CKPresentationPacer::PresentHeld() {
+    timer.stop();
+    presented.start();
     const QRect area = std::exchange(held, QRect());
     if (!area.isEmpty())
         present(area);

@@ -4,6 +4,7 @@
 // one; only what the screen is asked to show waits.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
 #include <QTimer>
@@ -22,8 +23,9 @@ public:
     using Present = std::function<void(const QRect& area)>;
     CKPresentationPacer(QWidget& widget, Present present);
 
-    // Adds the area to what the next presentation shows, due one refresh interval after the first
-    // area held since the last one.
+    // Adds the area to what the next presentation shows: at once when a refresh interval has passed
+    // since the last one, else when it has. The passes themselves present, rather than a timer
+    // alone, because a run that keeps the event loop busy delays the timers.
     void Hold(const QRect& area);
     // The whole widget was presented: what was held needs no presentation of its own.
     void Forget();
@@ -33,6 +35,7 @@ private:
 
     QWidget& widget;
     Present present;
-    QTimer timer;
+    QTimer timer;            // the presentation of the last areas held, when no pass follows
+    QElapsedTimer presented; // since the last presentation
     QRect held;
 };

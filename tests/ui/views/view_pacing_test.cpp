@@ -41,27 +41,28 @@ TEST(PaintPacing, TheScreensRateOrASaneOneWhenItReportsNonsense) {
 }
 
 // Counts, for one view, its paints, its drawing passes and its presentations, the passes presented
-// by the time they were released, and whether the last presentation came after the last pass.
+// by the time they were released, and whether a pass is still waiting for its presentation.
 class ViewCounter : public QObject {
 public:
     explicit ViewCounter(CKView& view) {
         view.installEventFilter(this);
         connect(&view, &CKView::presented, this, [this] {
             ++presentations;
-            shownAfterLastPass = true;
+            passWaiting = false;
         });
         connect(&view, &CKView::released, this, [this] {
             ++passes;
-            presentedAtOnce += presentations == lastPresentations + 1;
+            const bool presentedNow = presentations != lastPresentations;
+            presentedAtOnce += presentedNow;
+            passWaiting = !presentedNow;
             lastPresentations = presentations;
-            shownAfterLastPass = false;
         });
     }
     int paints = 0;
     int passes = 0;
     int presentations = 0;
     int presentedAtOnce = 0;
-    bool shownAfterLastPass = false;
+    bool passWaiting = false;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -111,7 +112,7 @@ TEST_F(FastestRunPaints, AreBoundedByTheRefreshRateWhileEveryPassIsDrawn) {
     EXPECT_EQ(std::uint64_t(counter.passes), ActiveDocument().simulation.Messages());
     // The last pass is shown after the pause.
     Wait(int(interval * 1000) * 3);
-    EXPECT_TRUE(counter.shownAfterLastPass);
+    EXPECT_FALSE(counter.passWaiting);
 }
 
 TEST_F(FastestRunPaints, ATimedRunPresentsEveryPassAtOnce) {
