@@ -23,8 +23,8 @@ namespace {
 
 using namespace res;
 
-BOOL EndedWithOK(CDialog& dialog) {
-    return dialog.DoModal() == IDOK ? TRUE : FALSE;
+bool EndedWithOK(CDialog& dialog) {
+    return dialog.DoModal() == IDOK;
 }
 
 void InstallAbout(CKDialogHooks& hooks) {
@@ -37,7 +37,7 @@ void InstallAbout(CKDialogHooks& hooks) {
 void InstallObjects(CKDialogHooks& hooks) {
     hooks.document.objects = [](QWidget* parent, CKBodyList& bodies) {
         if (bodies.count == 0)
-            return FALSE;
+            return false;
         CKObjectDialog dialog(bodies, parent);
         return EndedWithOK(dialog);
     };

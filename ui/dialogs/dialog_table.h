@@ -1,7 +1,7 @@
 // The dialog table: every dialog of the program is one row, with its template, the command that
 // opens it, its name in the help of --dump-dialog and how it is made: the function that puts it
 // into its hook, where it is made over the caller's values and shown modally over the parent given
-// (a settings dialog returns TRUE for OK, after it has written its results), or the function that
+// (a settings dialog returns true for OK, after it has written its results), or the function that
 // its command runs on the active document (CKCommandDialog, window_document/document_dialogs.h). The
 // templates' ids follow each other from the first row's; the option, the dump, the screenshots and the tests
 // take their lists of dialogs from here.

@@ -44,15 +44,15 @@ CKObjectDialog::CKObjectDialog(CKBodyList& list, QWidget* parent)
     : CKDialog(res::kObjectsDialog.id, parent), count(list.count), working(list), target(&list) {
     LayOutDialog(*this, res::kObjectsDialog);
     bodyCombo = qobject_cast<QComboBox*>(GetDlgItem(res::IDC_BODY_LIST));
-    countEdit.SetFormat(FALSE, 4, 0);
-    constantEdit.SetFormat(FALSE, 5, 5);
-    unitTimeEdit.SetFormat(FALSE, 3, 4);
-    massEdit.SetFormat(FALSE, 7, 5);
+    countEdit.SetFormat(false, 4, 0);
+    constantEdit.SetFormat(false, 5, 5);
+    unitTimeEdit.SetFormat(false, 3, 4);
+    massEdit.SetFormat(false, 7, 5);
     for (CKNumberEdit& edit : positionEdits)
-        edit.SetFormat(TRUE, 6, 5);
+        edit.SetFormat(true, 6, 5);
     for (CKNumberEdit& edit : velocityEdits)
-        edit.SetFormat(TRUE, 6, 5);
-    densityEdit.SetFormat(FALSE, 3, 5);
+        edit.SetFormat(true, 6, 5);
+    densityEdit.SetFormat(false, 3, 5);
 
     OnNotify(&countEdit, &CKEdit::KillFocus, [this] { OnCountKillFocus(); });
     OnNotify(&massEdit, &CKEdit::KillFocus, [this] { OnMassOrDensityKillFocus(); });

@@ -17,7 +17,7 @@ CKPhysicsDialog::CKPhysicsDialog(double& softening_, bool& merge_, QWidget* pare
     : CKDialog(res::kPhysicsDialog.id, parent), softening(softening_), merge(merge_),
       softeningTarget(&softening_), mergeTarget(&merge_) {
     LayOutDialog(*this, res::kPhysicsDialog);
-    softeningEdit.SetFormat(FALSE, 6, 5);
+    softeningEdit.SetFormat(false, 6, 5);
 }
 
 void CKPhysicsDialog::DoDataExchange(CDataExchange& dx) {

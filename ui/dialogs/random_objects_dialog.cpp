@@ -25,10 +25,10 @@ CKRandomObjectsDialog::CKRandomObjectsDialog(CKBodyList& list, std::int32_t& mod
     LayOutDialog(*this, res::kRandomObjectsDialog);
     LoadDefaults();
     colorMode = mode;
-    countEdit.SetFormat(FALSE, 4, 0);
-    massEdit.SetFormat(FALSE, 7, 5);
-    positionEdit.SetFormat(TRUE, 6, 5);
-    velocityEdit.SetFormat(TRUE, 6, 5);
+    countEdit.SetFormat(false, 4, 0);
+    massEdit.SetFormat(false, 7, 5);
+    positionEdit.SetFormat(true, 6, 5);
+    velocityEdit.SetFormat(true, 6, 5);
 }
 
 BOOL CKRandomObjectsDialog::OnInitDialog() {
@@ -36,25 +36,25 @@ BOOL CKRandomObjectsDialog::OnInitDialog() {
     return TRUE;
 }
 
-BOOL CKRandomObjectsDialog::LoadDefaults() {
+bool CKRandomObjectsDialog::LoadDefaults() {
     CKRegistryKey application;
     CKRegistryKey key;
     if (!application.OpenApplicationKey() || !key.Open(&application, RegistryNames::randomObjectsKey))
-        return FALSE;
+        return false;
     count = static_cast<UINT>(key.GetInt(RegistryNames::numberValue, kDefaultCount));
     mass = key.GetDouble(RegistryNames::massValue, kDefaultScale);
     position = key.GetDouble(RegistryNames::positionValue, kDefaultScale);
     velocity = key.GetDouble(RegistryNames::velocityValue, kDefaultScale);
     colorMode = key.GetInt(RegistryNames::colorModeValue, kDefaultColorMode);
-    return TRUE;
+    return true;
 }
 
-BOOL CKRandomObjectsDialog::SaveDefaults() const {
+bool CKRandomObjectsDialog::SaveDefaults() const {
     const RegistryStore::Batch defaults; // the five values in one rewrite of the settings file
     CKRegistryKey application;
     CKRegistryKey key;
     if (!application.OpenApplicationKey() || !key.Create(&application, RegistryNames::randomObjectsKey))
-        return FALSE;
+        return false;
     return key.SetValue(RegistryNames::numberValue, REG_DWORD, &count, sizeof count) &&
            key.SetValue(RegistryNames::massValue, REG_BINARY, &mass, sizeof mass) &&
            key.SetValue(RegistryNames::positionValue, REG_BINARY, &position, sizeof position) &&

@@ -21,10 +21,10 @@ public:
     CKRandomObjectsDialog(CKBodyList& list, std::int32_t& colorMode, QWidget* parent);
 
     BOOL OnInitDialog() override;
-    // The stored defaults, when the key exists; FALSE keeps the current values.
-    BOOL LoadDefaults();
-    // TRUE when all five values are written.
-    BOOL SaveDefaults() const;
+    // The stored defaults, when the key exists; false keeps the current values.
+    bool LoadDefaults();
+    // true when all five values are written.
+    bool SaveDefaults() const;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

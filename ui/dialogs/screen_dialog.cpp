@@ -13,10 +13,10 @@
 CKScreenDialog::CKScreenDialog(CKScreen& screen, QWidget* parent)
     : CKDialog(res::kScreenDialog.id, parent), working(screen), target(&screen) {
     LayOutDialog(*this, res::kScreenDialog);
-    eyeSeparationEdit.SetFormat(FALSE, 5, 5);
-    eyeDistanceEdit.SetFormat(FALSE, 6, 5);
+    eyeSeparationEdit.SetFormat(false, 5, 5);
+    eyeDistanceEdit.SetFormat(false, 6, 5);
     for (CKNumberEdit* edit : {&screenPositionEdit, &bottomEdit, &rightEdit, &leftEdit, &topEdit})
-        edit->SetFormat(TRUE, 6, 5);
+        edit->SetFormat(true, 6, 5);
 }
 
 void CKScreenDialog::DoDataExchange(CDataExchange& dx) {

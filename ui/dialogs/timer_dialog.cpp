@@ -12,8 +12,8 @@
 CKTimerDialog::CKTimerDialog(CKTimerSettings& timer, QWidget* parent)
     : CKDialog(res::kTimerDialog.id, parent), working(timer), target(&timer) {
     LayOutDialog(*this, res::kTimerDialog);
-    ticksEdit.SetFormat(FALSE, 4, 0);
-    intervalEdit.SetFormat(FALSE, 2, 4);
+    ticksEdit.SetFormat(false, 4, 0);
+    intervalEdit.SetFormat(false, 2, 4);
 }
 
 void CKTimerDialog::DoDataExchange(CDataExchange& dx) {
