@@ -40,7 +40,7 @@ private:
     void OnPass();
     // Closes the main window; the program ends with status 1 when a file could not be written.
     void Finish();
-    // FALSE (after a message on the standard error) when a picture cannot be written.
+    // false (after a message on the standard error) when a picture cannot be written.
     bool WriteViews(unsigned passes);
     void OpenGraph();
     // Writes the graph once it shows the last message of the run, then finishes.
