@@ -63,16 +63,16 @@ std::string ApplyBatchSettings(CKSimulation& simulation, const BatchOptions& opt
         if (options.softening)
             physics.softening = *options.softening;
         if (options.merge)
-            physics.merge = TRUE;
+            physics.merge = true;
         ApplyPhysics(simulation, physics);
     }
     ApplyScreenValues(simulation.screen, options);
     if (options.trail || options.centerOfMass || options.fixedDisplay) {
         CKDrawMode mode = DrawModeOf(simulation);
         if (options.trail)
-            mode.leaveTrails = *options.trail ? TRUE : FALSE;
+            mode.leaveTrails = *options.trail;
         if (options.centerOfMass)
-            mode.drawCenterOfMass = TRUE;
+            mode.drawCenterOfMass = true;
         if (options.fixedDisplay)
             mode.fixedIndex = *options.fixedDisplay;
         ApplyDrawMode(simulation, mode);
