@@ -1,5 +1,6 @@
 // The AVX-512 kernel of the fast integration, the velocity rates and the stage updates: eight
-// bodies in the lanes of each register, two registers side by side for the rates. This unit alone
+// bodies in the lanes of each register, one register at a time for the rates (two side by side
+// were slower from 16 to 255 bodies, where a range holds more than one pack). This unit alone
 // is compiled for AVX-512F (the pragmas below); CpuHasAvx512 (processor_features.h) tells the
 // caller whether this kernel may be called.
 //
@@ -95,7 +96,7 @@ Lanes8 Select(Mask mask, Lanes8 ifTrue, Lanes8 ifFalse) {
 } // namespace
 
 void EvaluateAvx512(const CKEvaluation& evaluation, std::size_t first, std::size_t last) {
-    EvaluateInLanes<Lanes8, 2>(evaluation, first, last);
+    EvaluateInLanes<Lanes8, 1>(evaluation, first, last);
 }
 
 #if defined(__clang__)
