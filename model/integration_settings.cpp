@@ -74,10 +74,6 @@ bool SetIntegrationPath(IntegrationPath path) {
     return true;
 }
 
-IntegrationPath CurrentIntegrationPath() {
-    return Path();
-}
-
 RateKernel CurrentRateKernel() {
     switch (Path()) {
     case IntegrationPath::Plain:

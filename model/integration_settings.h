@@ -29,7 +29,6 @@ void SetIntegrationPathOff(IntegrationPath path, bool off);
 IntegrationPath FastestIntegrationPath();
 // Selects the path of every later evaluation; a path the processor cannot run is refused (false).
 bool SetIntegrationPath(IntegrationPath path);
-IntegrationPath CurrentIntegrationPath();
 // The kernel of the current path (rate_columns.h); nullptr for Plain.
 RateKernel CurrentRateKernel();
 

@@ -1,10 +1,12 @@
-// Helpers for the tests that run the integrator on each of its paths: guards that select a path or
-// a thread count for one scope and restore the previous one, a guard that reaches a path through
-// the program's own choice by turning the wider ones off, and the list of the paths this processor
-// runs, named for parameterised tests.
+// Helpers for the tests that run the integrator on each of its paths: the path in force, guards that
+// select a path or a thread count for one scope and restore the previous one, a guard that reaches a
+// path through the program's own choice by turning the wider ones off, and the list of the paths this
+// processor runs, named for parameterised tests.
 #pragma once
 
 #include "model/integration_settings.h"
+#include "model/processor_features.h"
+#include "model/rate_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +14,24 @@
 #include <string>
 #include <vector>
 
+// The path in force, told by the kernel that every evaluation runs (none for Plain).
+inline IntegrationPath PathInForce() {
+    const RateKernel kernel = CurrentRateKernel();
+    if (kernel == nullptr)
+        return IntegrationPath::Plain;
+#ifdef KOVI_HAS_X86_KERNELS
+    if (kernel == EvaluateAvx2)
+        return IntegrationPath::Avx2;
+    if (kernel == EvaluateAvx512)
+        return IntegrationPath::Avx512;
+#endif
+    EXPECT_EQ(kernel, EvaluateScalar);
+    return IntegrationPath::Scalar;
+}
+
 class ScopedIntegrationPath {
 public:
-    explicit ScopedIntegrationPath(IntegrationPath path) : previous(CurrentIntegrationPath()) {
+    explicit ScopedIntegrationPath(IntegrationPath path) : previous(PathInForce()) {
         EXPECT_TRUE(SetIntegrationPath(path));
     }
     ~ScopedIntegrationPath() { SetIntegrationPath(previous); }
@@ -61,7 +78,7 @@ constexpr IntegrationPath kFastPaths[] = {IntegrationPath::Scalar, IntegrationPa
 // (FastestIntegrationPath) falls on it, and checks that it does; restores the path in force.
 class ScopedFastestPath {
 public:
-    explicit ScopedFastestPath(IntegrationPath path) : previous(CurrentIntegrationPath()), fastest(path) {
+    explicit ScopedFastestPath(IntegrationPath path) : previous(PathInForce()), fastest(path) {
         for (IntegrationPath wider : kFastPaths)
             if (wider > path)
                 SetIntegrationPathOff(wider, true);

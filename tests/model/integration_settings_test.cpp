@@ -11,17 +11,15 @@
 #include <vector>
 
 TEST(IntegrationSettings, TheFastestPathIsTheDefaultAndOnlyAvailablePathsAreTaken) {
-    EXPECT_EQ(CurrentIntegrationPath(), FastestIntegrationPath());
+    EXPECT_EQ(PathInForce(), FastestIntegrationPath());
     EXPECT_NE(FastestIntegrationPath(), IntegrationPath::Plain);
-    EXPECT_NE(CurrentRateKernel(), nullptr);
     for (IntegrationPath path :
          {IntegrationPath::Plain, IntegrationPath::Scalar, IntegrationPath::Avx2, IntegrationPath::Avx512}) {
         SCOPED_TRACE(PathName(path));
-        const IntegrationPath before = CurrentIntegrationPath();
+        const IntegrationPath before = PathInForce();
         const bool available = IsIntegrationPathAvailable(path);
         EXPECT_EQ(SetIntegrationPath(path), available);
-        EXPECT_EQ(CurrentIntegrationPath(), available ? path : before);
-        EXPECT_EQ(CurrentRateKernel() == nullptr, CurrentIntegrationPath() == IntegrationPath::Plain);
+        EXPECT_EQ(PathInForce(), available ? path : before);
     }
     SetIntegrationPath(FastestIntegrationPath());
 }
@@ -35,7 +33,7 @@ TEST(IntegrationSettings, TurningPathsOffFallsBackToTheNextWidest) {
         SetIntegrationPathOff(path, true);
         EXPECT_FALSE(IsIntegrationPathAvailable(path));
         EXPECT_FALSE(SetIntegrationPath(path));
-        EXPECT_EQ(CurrentIntegrationPath(), FastestIntegrationPath());
+        EXPECT_EQ(PathInForce(), FastestIntegrationPath());
         chosen.push_back(FastestIntegrationPath());
     }
     EXPECT_EQ(chosen.back(), IntegrationPath::Scalar);

@@ -164,7 +164,6 @@ TEST_F(WindowRun, ClosingARunningDocumentStopsItsTimerFirst) {
 }
 
 TEST_F(WindowRun, RunningOutOfMemoryStopsTheRunWithAMessage) {
-    const IntegrationPath path = CurrentIntegrationPath();
     ASSERT_TRUE(SetIntegrationPath(IntegrationPath::Plain)); // whose matrix is count x count doubles
     Start();
     CKDocument& document = ActiveDocument();
@@ -175,7 +174,7 @@ TEST_F(WindowRun, RunningOutOfMemoryStopsTheRunWithAMessage) {
         EXPECT_TRUE(QTest::qWaitFor([this] { return !messages.shown.empty(); }));
         WaitForTicks();
     }
-    SetIntegrationPath(path);
+    SetIntegrationPath(FastestIntegrationPath()); // the default
     EXPECT_FALSE(document.simulation.runTimer.IsRunning());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].style & MB_ICONMASK, UINT(MB_ICONHAND));
