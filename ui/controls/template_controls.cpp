@@ -36,10 +36,6 @@ TextFit CStaticText::Fit() const {
     return FitText(fontMetrics(), text(), TextFlags(), contentsRect().width());
 }
 
-double CStaticText::Compression() const {
-    return Fit().compression;
-}
-
 QString CStaticText::DisplayedText() const {
     return Fit().shown;
 }

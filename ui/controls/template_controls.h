@@ -35,8 +35,6 @@ public:
     void SetMnemonicAction(std::function<void()> action);
     // What is drawn: the text, cut with "…" when it does not fit even compressed.
     QString DisplayedText() const;
-    // The horizontal scale of the drawing: 1, or less when the text is drawn narrower.
-    double Compression() const;
 
 protected:
     bool event(QEvent* event) override;

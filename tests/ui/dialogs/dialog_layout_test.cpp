@@ -17,6 +17,7 @@
 #include "tests/ui/dialogs/dialog_driver.h"
 #include "ui/controls/number_edit.h"
 #include "ui/controls/template_controls.h"
+#include "ui/controls/text_fit.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/colors_dialog.h"
 #include "ui/dialogs/dialog_layout.h"
@@ -464,11 +465,15 @@ TEST_P(StaticTexts, NeverRunOverTheirRectangle) {
     CStaticText text("ｵﾌﾞｼﾞｪｸﾄ(&O) 1234567.89012", false, &window);
     const int needed = text.fontMetrics().size(Qt::TextShowMnemonic, text.text()).width();
     text.setGeometry(0, 0, int(needed * GetParam().widthFactor), 13);
-    EXPECT_EQ(text.Compression() < 1.0, GetParam().compressed);
-    EXPECT_GE(text.Compression(), CStaticText::kMinCompression);
+    // The fit of the text in the control's own font and width, which the control draws.
+    const TextFit fit =
+        FitText(text.fontMetrics(), text.text(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
+                text.contentsRect().width());
+    EXPECT_EQ(text.DisplayedText(), fit.shown);
+    EXPECT_EQ(fit.compression < 1.0, GetParam().compressed);
+    EXPECT_GE(fit.compression, CStaticText::kMinCompression);
     EXPECT_EQ(text.DisplayedText().endsWith(QChar(0x2026)), GetParam().cut);
-    EXPECT_LE(text.fontMetrics().size(Qt::TextShowMnemonic, text.DisplayedText()).width() *
-                  text.Compression(),
+    EXPECT_LE(text.fontMetrics().size(Qt::TextShowMnemonic, text.DisplayedText()).width() * fit.compression,
               text.width() + 1);
     EXPECT_EQ(text.text(), "ｵﾌﾞｼﾞｪｸﾄ(&O) 1234567.89012");
 }
