@@ -59,12 +59,6 @@ CKStatusBar::~CKStatusBar() {
     qApp->removeEventFilter(this);
 }
 
-QString CKStatusBar::MessageText() const {
-    if (!currentMessage().isEmpty() || !messagePane)
-        return currentMessage();
-    return messagePane->text();
-}
-
 void CKStatusBar::InsertPane(int index, QWidget* pane) {
     // The status bar counts the message pane, its one normal item, before the permanent ones.
     insertPermanentWidget((messagePane ? 1 : 0) + index, pane);

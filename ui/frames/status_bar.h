@@ -22,8 +22,6 @@ public:
     CKStatusBar(std::span<const UINT> indicators, QWidget* parent);
     ~CKStatusBar() override;
 
-    // What the message pane shows now.
-    QString MessageText() const;
     void UpdateIndicators();
     // Puts a pane of another part of the frame (the readouts) between the message pane and the
     // indicators, as the index-th of those panes.

@@ -2,6 +2,7 @@
 // texts, prompts and tool tips and the status bar, with a check mark on it; it is kept for the next
 // start, which --language overrides for one run; and Japanese gives back every text as it was.
 #include "tests/ui/app/app_fixture.h"
+#include "tests/ui/frames/shown_message.h"
 
 #include "res/framework_ids.h"
 #include "res/resource_ids.h"
@@ -38,7 +39,7 @@ std::vector<QString> TextsOf(CKMainFrame& frame) {
     for (UINT id = 32768; id < 65536; ++id)
         if (const QAction* action = frame.Action(id))
             texts.insert(texts.end(), {action->text(), action->statusTip(), action->toolTip()});
-    texts.push_back(frame.StatusBar()->MessageText());
+    texts.push_back(ShownMessage(*frame.StatusBar()));
     return texts;
 }
 
@@ -83,7 +84,7 @@ TEST_F(Language, EnglishAppliesAtOnceAndJapaneseGivesBackEveryText) {
     EXPECT_EQ(MenuBar(), kEnglishBar);
     EXPECT_EQ(Frame().Action(ID_SETTINGS_START)->toolTip(), "Start");
     EXPECT_EQ(Frame().Action(ID_VIEW_ZOOM_IN)->text(), "Zoom &In\tPageDown");
-    EXPECT_EQ(Frame().StatusBar()->MessageText(), "Ready");
+    EXPECT_EQ(ShownMessage(*Frame().StatusBar()), "Ready");
     // Each language keeps its own name; nothing else is left in Japanese.
     for (const QString& text : TextsOf(Frame())) {
         if (text != QString::fromUtf8("日本語(&J)")) {

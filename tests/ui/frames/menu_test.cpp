@@ -2,6 +2,7 @@
 // texts, shortcuts, prompts and tool tips, the menu that goes with the open documents, the recent
 // files and the list of open windows.
 #include "tests/ui/app/app_fixture.h"
+#include "tests/ui/frames/shown_message.h"
 
 #include "platform/qt/doc_template.h"
 #include "res/accelerators.h"
@@ -200,11 +201,11 @@ TEST_F(Menus, PromptsAndToolTipsComeFromTheStringTable) {
 TEST_F(Menus, MessagePaneShowsThePromptUnderThePointerAndOtherwiseReady) {
     Start();
     CKStatusBar& bar = *Frame().StatusBar();
-    EXPECT_EQ(bar.MessageText(), QString("ﾚﾃﾞｨ"));
+    EXPECT_EQ(ShownMessage(bar), QString("ﾚﾃﾞｨ"));
     Frame().Action(ID_SETTINGS_PAUSE)->showStatusText(Frame().ToolBar());
-    EXPECT_EQ(bar.MessageText(), QString("中断"));
+    EXPECT_EQ(ShownMessage(bar), QString("中断"));
     bar.clearMessage();
-    EXPECT_EQ(bar.MessageText(), QString("ﾚﾃﾞｨ"));
+    EXPECT_EQ(ShownMessage(bar), QString("ﾚﾃﾞｨ"));
     // A highlighted item without a prompt leaves the pane empty; the closed menu brings back the idle text.
     QAction* view = nullptr;
     for (QAction* popup : Frame().menuBar()->actions())
@@ -217,10 +218,10 @@ TEST_F(Menus, MessagePaneShowsThePromptUnderThePointerAndOtherwiseReady) {
          {std::pair{ID_VIEW_SHIFT_LEFT, ""}, std::pair{ID_VIEW_ZOOM_IN, "表示:拡大"},
           std::pair{ID_VIEW_SHIFT_LEFT, ""}}) {
         menu->setActiveAction(Frame().Action(id));
-        EXPECT_EQ(bar.MessageText(), QString(shown)) << id;
+        EXPECT_EQ(ShownMessage(bar), QString(shown)) << id;
     }
     menu->hide();
-    EXPECT_EQ(bar.MessageText(), QString("ﾚﾃﾞｨ"));
+    EXPECT_EQ(ShownMessage(bar), QString("ﾚﾃﾞｨ"));
     // The message pane, then CAP, NUM and SCRL, each wide enough for its text.
     const QList<QLabel*> panes = bar.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(panes.size(), 4);
