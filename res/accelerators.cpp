@@ -1,5 +1,5 @@
 // Accelerator table 128 as data: the original program's keys, then those of the added commands'
-// rows (res/added_commands.inc). Shortcut names in the menu texts follow these keys.
+// rows (res/added_command_rows.h). Shortcut names in the menu texts follow these keys.
 #include "res/accelerators.h"
 
 #include "res/added_commands.h"

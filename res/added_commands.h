@@ -1,5 +1,5 @@
 // The commands and strings beyond the original program's as data: the rows of
-// res/added_commands.inc, which also name their ids (res/resource_ids.h). The menus, the string
+// res/added_command_rows.h, which also name their ids (res/resource_ids.h). The menus, the string
 // table and the accelerator table end their lists with these rows, after the original program's
 // entries, whose bytes and order stay as they were.
 #pragma once
@@ -61,7 +61,7 @@ struct AddedCommand {
 inline constexpr AddedCommand kAddedCommands[] = {
 #define KOVI_ADDED_COMMAND(name, id, ids, place, menuText, string, key)                                      \
     {name, ids, place, menuText, string, key},
-#include "res/added_commands.inc"
+#include KOVI_ADDED_COMMAND_ROWS
 #undef KOVI_ADDED_COMMAND
 };
 

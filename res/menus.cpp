@@ -1,5 +1,5 @@
 // Menus 128 and 129 as data: the original program's items, each list followed by the items of the
-// added commands' rows (res/added_commands.inc) for its place.
+// added commands' rows (res/added_command_rows.h) for its place.
 #include "res/menus.h"
 
 #include "res/added_commands.h"

@@ -41,8 +41,11 @@ constexpr UINT ID_VIEW_STEREO_ANAGLYPH = 32794;
 // The commands and strings beyond the original program's, named by the rows of their table.
 constexpr UINT kMaxTranslations = 5; // translations built into the program, besides Japanese
 constexpr UINT kMaxExamples = 12;    // example documents the help menu lists
+// The table is included through a name, which lupdate does not follow: it would lose the texts of
+// a table it reads inside a namespace, and it reads the table itself among the translated sources.
+#define KOVI_ADDED_COMMAND_ROWS "res/added_command_rows.h"
 #define KOVI_ADDED_COMMAND(name, id, ...) constexpr UINT name = id;
-#include "res/added_commands.inc"
+#include KOVI_ADDED_COMMAND_ROWS
 #undef KOVI_ADDED_COMMAND
 constexpr UINT ID_VIEW_LANGUAGE_LAST = ID_VIEW_LANGUAGE_FIRST + kMaxTranslations;
 

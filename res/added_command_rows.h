@@ -6,7 +6,9 @@
 // rows' order. menu text: nullptr without an item. string: the status-bar prompt and tool tip
 // ("prompt\ntip"), or the text of a string that is no command. key: Key(modifiers, virtual key), in
 // the accelerator table after the original keys in the rows' order, or kNoKey.
-// Each file that includes this table defines KOVI_ADDED_COMMAND first.
+// Each file that includes this table defines KOVI_ADDED_COMMAND first; it has no include guard, and
+// its rows keep the layout of a table.
+// clang-format off
 
 // The viewing modes after the original three, in the order of StereoMode.
 KOVI_ADDED_COMMAND(ID_VIEW_STEREO_HALF_SIDE_BY_SIDE, 32795, 1, kInStereoMenu,
@@ -88,3 +90,4 @@ KOVI_ADDED_COMMAND(IDS_GUIDE_TITLE, ID_HELP_GUIDE + 1, 1, kNoItem, nullptr,
     Translatable("String", "Kovi ﾕｰｻﾞｰ ｶﾞｲﾄﾞ"), kNoKey)
 KOVI_ADDED_COMMAND(IDS_GUIDE_MISSING, ID_HELP_GUIDE + 2, 1, kNoItem, nullptr,
     Translatable("String", "ﾕｰｻﾞｰ ｶﾞｲﾄﾞが見つかりません。Kovi をｲﾝｽﾄｰﾙし直してください。"), kNoKey)
+// clang-format on
