@@ -107,8 +107,8 @@ TEST_F(Batch, TrailsStayInThePicture) {
     list.bodies[0].SetVelocity({0.02, 0, 0});
     start.SetBodies(list);
     SaveDocumentFile(start, Path("moving.Kvi"));
-    start.leftColors.SetTrail(TRUE);
-    start.rightColors.SetTrail(TRUE);
+    start.leftColors.SetTrail(true);
+    start.rightColors.SetTrail(true);
     SaveDocumentFile(start, Path("trails.Kvi"));
     ASSERT_EQ(Run("moving.Kvi --size 200x100 --ticks 20 --png moving.png"), 0) << errors;
     ASSERT_EQ(Run("trails.Kvi --size 200x100 --ticks 20 --png trails.png"), 0) << errors;

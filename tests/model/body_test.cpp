@@ -32,13 +32,13 @@ TEST(Body, PositionAndVelocityChangeOnlyWhenInRange) {
     const struct {
         const char* name;
         CKVector3 v;
-        BOOL accepted;
+        bool accepted;
     } cases[] = {
-        {"limits", {999999.99999, -999999.99999, 0}, TRUE},
-        {"x above", {1000000, 0, 0}, FALSE},
-        {"z below", {0, 0, -1000000}, FALSE},
-        {"infinite y", {0, kInf, 0}, FALSE},
-        {"NaN x", {kNaN, 0, 0}, FALSE},
+        {"limits", {999999.99999, -999999.99999, 0}, true},
+        {"x above", {1000000, 0, 0}, false},
+        {"z below", {0, 0, -1000000}, false},
+        {"infinite y", {0, kInf, 0}, false},
+        {"NaN x", {kNaN, 0, 0}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,8 +39,8 @@ TEST(TextFile, WritesLinesWithTabsAndCrLf) {
             CKTextWriter child = root.Child("個数");
             child.WriteUnsigned(2);
             child.WriteUnsigned(std::uint32_t(-1));
-            child.Child("flag").WriteBool(TRUE);
-            child.Child("label with trailing spaces   ").WriteBool(FALSE);
+            child.Child("flag").WriteBool(true);
+            child.Child("label with trailing spaces   ").WriteBool(false);
         },
         "K Data Text");
     EXPECT_EQ(text, "# K Data Text\r\n"
@@ -82,9 +82,9 @@ TEST(TextFile, DataLineRules) {
                              "last without line end");
     EXPECT_EQ(file->ReadReal(), 0.0); // "##7" is data; the conversion stops at '#'
     EXPECT_EQ(file->ReadReal(), 3.5);
-    EXPECT_EQ(file->ReadBool(), TRUE);
-    EXPECT_EQ(file->ReadBool(), FALSE);
-    EXPECT_EQ(file->ReadBool(), FALSE);
+    EXPECT_TRUE(file->ReadBool());
+    EXPECT_FALSE(file->ReadBool());
+    EXPECT_FALSE(file->ReadBool());
     EXPECT_EQ(file->ReadLong(), -12);
     EXPECT_EQ(file->ReadLong(), 0);
     EXPECT_EQ(file->ReadLong(), 0);
@@ -94,7 +94,7 @@ TEST(TextFile, DataLineRules) {
     EXPECT_EQ(line, "last without line end");
     EXPECT_EQ(file->ReadReal(), 0.0);
     EXPECT_EQ(file->ReadLong(), 0);
-    EXPECT_EQ(file->ReadBool(), FALSE);
+    EXPECT_FALSE(file->ReadBool());
 }
 
 TEST(TextFile, RealParsingTakesOnlyDecimalText) {

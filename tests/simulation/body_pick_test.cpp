@@ -10,7 +10,7 @@ namespace {
 // Three bodies whose left-eye dots were last drawn with their upper-left pixels at the points.
 void DrawnAt(CKSimulation& simulation, POINT a, POINT b, POINT c) {
     simulation.SetBodies(CKBodyList(3));
-    simulation.drawCenterOfMass = TRUE;
+    simulation.drawCenterOfMass = true;
     simulation.leftColors.markers[0].lastPoint = a;
     simulation.leftColors.markers[1].lastPoint = b;
     simulation.leftColors.markers[2].lastPoint = c;

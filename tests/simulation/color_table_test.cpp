@@ -45,8 +45,8 @@ TEST_F(ColorTable, FreshTableStoresCountFlagColoursAndBackground) {
 
 TEST_F(ColorTable, EmptyTableHasNoTrailAndNoMarkerScopes) {
     CKColorTable table(0);
-    table.SetTrail(TRUE);
-    EXPECT_EQ(table.Trail(), FALSE);
+    table.SetTrail(true);
+    EXPECT_FALSE(table.Trail());
     EXPECT_EQ(Stored(table), (Bytes{0, 0, 0, 0, 0, 0xAA, 0xBB, 0xCC, 0}));
     const std::string text = TextOf(table);
     EXPECT_NE(text.find("\tFalse\r\n"), std::string::npos);
@@ -55,7 +55,7 @@ TEST_F(ColorTable, EmptyTableHasNoTrailAndNoMarkerScopes) {
 
 TEST_F(ColorTable, TextFormHasCountTrailOneScopePerMarkerAndBackground) {
     CKColorTable table(2);
-    table.SetTrail(TRUE);
+    table.SetTrail(true);
     table.markers[0].color = RGB(255, 255, 255);
     table.markers[1].color = RGB(1, 0, 0);
     table.background = RGB(0, 0, 2);
@@ -68,7 +68,7 @@ TEST_F(ColorTable, TextFormHasCountTrailOneScopePerMarkerAndBackground) {
 
 TEST_F(ColorTable, BothFormsRoundTrip) {
     CKColorTable table(4);
-    table.SetTrail(TRUE);
+    table.SetTrail(true);
     for (std::uint32_t i = 0; i < table.count; ++i)
         table.markers[i].color = RGB(BYTE(10 * i), BYTE(i), 200);
     table.background = RGB(9, 8, 7);
@@ -81,7 +81,7 @@ TEST_F(ColorTable, BothFormsRoundTrip) {
 
 TEST_F(ColorTable, ResizeKeepsMarkersByIndexAndAddsDefaults) {
     CKColorTable table(3);
-    table.SetTrail(TRUE);
+    table.SetTrail(true);
     for (std::uint32_t i = 0; i < 3; ++i) {
         table.markers[i].color = RGB(BYTE(i + 1), 0, 0);
         table.markers[i].lastPoint = {LONG(i), 7};
@@ -93,22 +93,22 @@ TEST_F(ColorTable, ResizeKeepsMarkersByIndexAndAddsDefaults) {
     for (std::uint32_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(table.markers[i].color, RGB(BYTE(i + 1), 0, 0));
-        EXPECT_EQ(table.markers[i].trail, TRUE);
+        EXPECT_TRUE(table.markers[i].trail);
         EXPECT_EQ(table.markers[i].lastPoint, (POINT{LONG(i), 7}));
     }
     for (std::uint32_t i = 3; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(table.markers[i].color, RGB(0x44, 0x55, 0x66));
-        EXPECT_EQ(table.markers[i].trail, FALSE);
+        EXPECT_FALSE(table.markers[i].trail);
         EXPECT_EQ(table.markers[i].lastPoint, (POINT{kNoPoint, 0}));
     }
-    EXPECT_EQ(table.Trail(), TRUE);
+    EXPECT_TRUE(table.Trail());
 
     // The single flag byte gives every marker its trail again after a reload.
     CKColorTable reloaded(0);
     LoadFrom(Stored(table), reloaded);
     for (std::uint32_t i = 0; i < reloaded.count; ++i)
-        EXPECT_EQ(reloaded.markers[i].trail, TRUE) << i;
+        EXPECT_TRUE(reloaded.markers[i].trail) << i;
 
     table.SetCount(2);
     ASSERT_EQ(table.count, 2u);
@@ -120,8 +120,8 @@ TEST_F(ColorTable, AnyNonZeroFlagByteSetsEveryTrail) {
     const struct {
         const char* name;
         std::uint8_t flag;
-        BOOL trail;
-    } cases[] = {{"zero", 0, FALSE}, {"one", 1, TRUE}, {"seven", 7, TRUE}, {"all bits", 0xFF, TRUE}};
+        bool trail;
+    } cases[] = {{"zero", 0, false}, {"one", 1, true}, {"seven", 7, true}, {"all bits", 0xFF, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes bytes{2, 0, 0, 0, c.flag};
@@ -129,7 +129,7 @@ TEST_F(ColorTable, AnyNonZeroFlagByteSetsEveryTrail) {
         AppendU32(bytes, RGB(4, 5, 6));
         AppendU32(bytes, RGB(7, 8, 9));
         CKColorTable table(3);
-        table.SetTrail(c.trail ? FALSE : TRUE);
+        table.SetTrail(!c.trail);
         LoadFrom(bytes, table);
         ASSERT_EQ(table.count, 2u);
         EXPECT_EQ(table.markers[0].color, RGB(1, 2, 3));
@@ -142,7 +142,7 @@ TEST_F(ColorTable, AnyNonZeroFlagByteSetsEveryTrail) {
 
 TEST_F(ColorTable, AssignmentCopiesEveryMarkerWholeAndTheBackground) {
     CKColorTable source(3);
-    source.SetTrail(TRUE);
+    source.SetTrail(true);
     source.markers[2].color = RGB(1, 2, 3);
     source.markers[2].lastPoint = {40, 50};
     source.background = RGB(4, 5, 6);
@@ -199,7 +199,7 @@ TEST_F(ColorTable, TextCountsAboveTheLargestTableKeepTheCount) {
         ASSERT_EQ(table.count, 2u);
         EXPECT_EQ(table.markers[0].color, 255u);
         EXPECT_EQ(table.markers[1].color, 65280u);
-        EXPECT_EQ(table.markers[1].trail, TRUE);
+        EXPECT_TRUE(table.markers[1].trail);
         EXPECT_EQ(table.background, 16711680u);
     }
     EXPECT_EQ(ReadFromText("10000\r\n", 2).count, kMaxMarkers);

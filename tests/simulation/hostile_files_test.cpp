@@ -39,7 +39,7 @@ Bytes ThreeBodyFile() {
     list.bodies[1].SetPosition({0.5, 0, 0});
     list.bodies[2].SetPosition({0, 0.5, 1});
     s.SetBodies(list);
-    s.drawCenterOfMass = TRUE;
+    s.drawCenterOfMass = true;
     return Stored(s);
 }
 

@@ -46,23 +46,23 @@ TEST_F(Marker, DefaultsReadTheButtonTextColourWhenMade) {
     EXPECT_EQ(first.color, kButtonText);
     EXPECT_EQ(second.color, RGB(1, 2, 3));
     EXPECT_EQ(first.lastPoint, (POINT{kNoPoint, 0}));
-    EXPECT_EQ(first.trail, FALSE);
+    EXPECT_FALSE(first.trail);
 }
 
 TEST_F(Marker, StoredFormsHoldTheColourOnly) {
     CKMarker marker;
     marker.color = RGB(255, 255, 255);
-    marker.trail = TRUE;
+    marker.trail = true;
     marker.lastPoint = {3, 4};
     EXPECT_EQ(Stored(marker), (Bytes{0xFF, 0xFF, 0xFF, 0}));
     EXPECT_EQ(WrittenText([&](CKTextWriter& w) { marker.WriteText(w); }), "\t# Color\r\n\t  16777215\r\n");
 
     CKMarker loaded;
-    loaded.trail = TRUE;
+    loaded.trail = true;
     loaded.lastPoint = {5, 6};
     LoadFrom(Bytes{1, 2, 3, 0}, loaded);
     EXPECT_EQ(loaded.color, RGB(1, 2, 3));
-    EXPECT_EQ(loaded.trail, TRUE);
+    EXPECT_TRUE(loaded.trail);
     EXPECT_EQ(loaded.lastPoint, (POINT{5, 6}));
 }
 
@@ -96,7 +96,7 @@ TEST_F(MarkerInView, MoveWithoutTrailErasesTheUncoveredOldPixels) {
 }
 
 TEST_F(MarkerInView, MoveWithTrailKeepsTheOldDot) {
-    marker.trail = TRUE;
+    marker.trail = true;
     marker.Plot(dc, {1.0, 1.0}, kBackground);
     marker.MoveTo(dc, {5.0, 5.0}, kBackground);
     EXPECT_EQ(marker.lastPoint, (POINT{5, 5}));

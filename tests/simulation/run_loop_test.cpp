@@ -158,7 +158,7 @@ TEST(RunLoop, CentreOfMassMarkerStaysAtTheOriginWhenTheDisplayIsFixedOnIt) {
     list.bodies[1].SetPosition({0.5, 0, 0});
     list.bodies[0].SetVelocity({0.3, 0.1, 0});
     simulation.SetBodies(list);
-    simulation.drawCenterOfMass = TRUE;
+    simulation.drawCenterOfMass = true;
     simulation.fixedIndex = FixCenterOfMass;
     FakeWindow left, right;
     for (int i = 0; i < 5; ++i) {
@@ -185,8 +185,8 @@ TEST(RunLoop, TrailsStayAndMovingDotsAreErased) {
     EXPECT_EQ(run.left.Image().GetPixel(512, 384), 0xFFFFFFu);
     EXPECT_EQ(run.left.Image().GetPixel(515, 384), RGB(255, 0, 0));
 
-    run.simulation.leftColors.SetTrail(TRUE);
-    run.simulation.rightColors.SetTrail(TRUE);
+    run.simulation.leftColors.SetTrail(true);
+    run.simulation.rightColors.SetTrail(true);
     run.Message();
     EXPECT_EQ(run.left.Image().GetPixel(515, 384), RGB(255, 0, 0)); // the old dot stays as a trail
     EXPECT_EQ(run.left.Image().GetPixel(517, 384), RGB(255, 0, 0));

@@ -26,7 +26,7 @@ public:
     CDC* GetDC() override { return nullptr; }
     void ReleaseDC(CDC*) override {}
 
-    BOOL exists = TRUE;
+    bool exists = true;
     bool refuse = false;
     std::vector<std::pair<UINT, UINT>> set;
     std::vector<UINT> killed;
@@ -106,7 +106,7 @@ TEST(RunTimer, StartNeedsAWindowThatAcceptsTheTimer) {
     EXPECT_FALSE(timer.Start(nullptr, settings));
 
     FakeWindow gone;
-    gone.exists = FALSE;
+    gone.exists = false;
     EXPECT_FALSE(timer.Start(&gone, settings));
     EXPECT_TRUE(gone.set.empty());
     EXPECT_EQ(timer.Counter(), 1u); // nothing changed
@@ -121,10 +121,10 @@ TEST(RunTimer, StopLeavesATimerWhoseWindowIsGone) {
     FakeWindow frame;
     CKRunTimer timer;
     timer.Start(&frame, CKTimerSettings());
-    frame.exists = FALSE;
+    frame.exists = false;
     timer.Stop();
     EXPECT_TRUE(frame.killed.empty());
-    frame.exists = TRUE; // so that the destructor may stop it
+    frame.exists = true; // so that the destructor may stop it
 }
 
 TEST(RunTimer, TheOwnerStopsItsTimerWhenStartedAgainAndWhenDestroyed) {

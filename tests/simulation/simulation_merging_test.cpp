@@ -62,7 +62,7 @@ TEST(SimulationMerging, TablesFollowTheMergesOfATickInPlace) {
 // Without trails, the dot of a body that merged away is painted over by the next drawing pass; with
 // trails it stays, as the trail of that body.
 TEST(SimulationMerging, TheDotOfABodyThatLeftIsErasedUnlessItLeavesATrail) {
-    for (const BOOL trail : {FALSE, TRUE}) {
+    for (const bool trail : {false, true}) {
         SCOPED_TRACE(trail ? "trail" : "no trail");
         CKSimulation simulation;
         CKBodyList list(2);
@@ -129,7 +129,7 @@ TEST(SimulationMerging, PhysicsSetWhileATickIsOutStaysInForce) {
     CKSimulation simulation;
     Prepare(simulation);
     const auto job = simulation.BeginTick();
-    ApplyPhysics(simulation, {0.5, FALSE});
+    ApplyPhysics(simulation, {0.5, false});
     job->Compute();
     ASSERT_TRUE(simulation.FinishTick(*job, nullptr, nullptr));
     EXPECT_EQ(simulation.current.softening, 0.5);

@@ -134,9 +134,9 @@ TEST_F(WithSystemColors, LoadedTablesAreResizedToTheBodiesAndTimerValuesMadeSafe
     source.SetBodies(ThreeBodies());
     source.leftColors.SetCount(2);
     source.leftColors.markers[0].color = RGB(1, 2, 3);
-    source.leftColors.SetTrail(TRUE);
+    source.leftColors.SetTrail(true);
     source.timer.ticks = 0;
-    source.drawCenterOfMass = TRUE;
+    source.drawCenterOfMass = true;
     CKSimulation opened;
     LoadFrom(Stored(source), opened);
     EXPECT_EQ(opened.leftColors.count, 4u);

@@ -47,10 +47,10 @@ protected:
         list.bodies[1].SetPosition(CKVector3(0.5, 0, 0));
         list.bodies[1].SetVelocity(CKVector3(0, -0.5, 0));
         simulation.SetBodies(list);
-        simulation.leftColors.SetTrail(TRUE);
-        simulation.rightColors.SetTrail(TRUE);
+        simulation.leftColors.SetTrail(true);
+        simulation.rightColors.SetTrail(true);
         simulation.screen.SetViewSize(200, 150);
-        simulation.drawCenterOfMass = TRUE;
+        simulation.drawCenterOfMass = true;
     }
 
     // Erases the view and repaints it, as an invalidation does.
@@ -110,8 +110,8 @@ TEST_F(KeptTrails, WithoutTheOptionOrTheTrailsARepaintShowsOneDotPerMarker) {
     const struct {
         const char* name;
         bool keep;
-        BOOL trail;
-    } cases[] = {{"trails not kept", false, TRUE}, {"no trails", true, FALSE}};
+        bool trail;
+    } cases[] = {{"trails not kept", false, true}, {"no trails", true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -126,7 +126,7 @@ TEST_F(KeptTrails, WithoutTheOptionOrTheTrailsARepaintShowsOneDotPerMarker) {
     }
     // Switching the option off forgets the history; new bodies do too.
     simulation.SetKeepTrails(true);
-    simulation.leftColors.SetTrail(TRUE);
+    simulation.leftColors.SetTrail(true);
     Repaint(left, Eye::Left);
     Run(3);
     EXPECT_FALSE(simulation.KeptTrails().Empty());

@@ -66,7 +66,7 @@ void CheckAll() {
     for (const UnsignedCase& c : kUnsigned) {
         SCOPED_TRACE(c.text);
         UINT value = 99;
-        EXPECT_EQ(ParseUnsigned(c.text, value), c.ok ? TRUE : FALSE);
+        EXPECT_EQ(ParseUnsigned(c.text, value), c.ok);
         EXPECT_EQ(value, c.ok ? c.value : 99u);
     }
 }

@@ -14,11 +14,11 @@
 
 namespace {
 
-constexpr NumberFormat kCoordinate{TRUE, 6, 5};
-constexpr NumberFormat kCount{FALSE, 4, 0};
-constexpr NumberFormat kMass{FALSE, 7, 5};
-constexpr NumberFormat kScale{FALSE, 4, 5};
-constexpr NumberFormat kUnitTime{FALSE, 3, 4};
+constexpr NumberFormat kCoordinate{true, 6, 5};
+constexpr NumberFormat kCount{false, 4, 0};
+constexpr NumberFormat kMass{false, 7, 5};
+constexpr NumberFormat kScale{false, 4, 5};
+constexpr NumberFormat kUnitTime{false, 3, 4};
 
 struct FixedCase {
     std::string name;
@@ -54,65 +54,65 @@ const std::vector<FixedCase> kFixed{
 struct ParseCase {
     std::string name;
     std::string text;
-    BOOL ok;
+    bool ok;
     double value;
 };
 
 const std::vector<ParseCase> kParse{
-    {"empty", "", TRUE, 0.0},
-    {"decimal", "12.5", TRUE, 12.5},
-    {"leading blank", " 1", TRUE, 1.0},
-    {"plus", "+3", TRUE, 3.0},
-    {"exponent", "1e-005", TRUE, 0.00001},
-    {"trailing blank", "1 ", FALSE, 0.0},
-    {"sign only", "-", FALSE, 0.0},
-    {"point only", ".", FALSE, 0.0},
-    {"overflow", "1e999", FALSE, 0.0},
-    {"letters", "abc", FALSE, 0.0},
-    {"hexadecimal", "0x10", FALSE, 0.0},
-    {"comma", "1,5", FALSE, 0.0},
+    {"empty", "", true, 0.0},
+    {"decimal", "12.5", true, 12.5},
+    {"leading blank", " 1", true, 1.0},
+    {"plus", "+3", true, 3.0},
+    {"exponent", "1e-005", true, 0.00001},
+    {"trailing blank", "1 ", false, 0.0},
+    {"sign only", "-", false, 0.0},
+    {"point only", ".", false, 0.0},
+    {"overflow", "1e999", false, 0.0},
+    {"letters", "abc", false, 0.0},
+    {"hexadecimal", "0x10", false, 0.0},
+    {"comma", "1,5", false, 0.0},
 };
 
 struct NormalizeCase {
     std::string name;
     NumberFormat format;
     std::string text;
-    BOOL ok;
+    bool ok;
     std::string result;
 };
 
 const std::vector<NormalizeCase> kNormalize{
-    {"decimals padded", kCoordinate, "12.5", TRUE, "12.50000"},
-    {"minus zero", kCoordinate, "-0", TRUE, "0.00000"},
-    {"leading zeros", kCoordinate, "007", TRUE, "7.00000"},
-    {"lone point", kCoordinate, ".", TRUE, "0.00000"},
-    {"plus dropped, decimals cut", kCoordinate, "+3.1415926", TRUE, "3.14159"},
-    {"exponent", kCoordinate, "1e-005", TRUE, "0.00001"},
-    {"negative exponent value", kCoordinate, "-1e-005", TRUE, "-0.00001"},
-    {"upper-case exponent", kCoordinate, "1.5E2", TRUE, "150.00000"},
-    {"integer field", kCount, "12.7", TRUE, "12"},
-    {"cut, not rounded", kMass, "1.1234567", TRUE, "1.12345"},
-    {"empty", kMass, "", TRUE, "0.00000"},
-    {"sign alone", kCoordinate, "-", TRUE, "0.00000"},
-    {"plus alone", kCoordinate, "+", TRUE, "0.00000"},
-    {"negative small", kCoordinate, "-0.001", TRUE, "-0.00100"},
-    {"negative cut to zero", kCoordinate, "-0.000001", TRUE, "0.00000"},
-    {"zeros before the point", kCoordinate, "00.5", TRUE, "0.50000"},
-    {"two points are copied", kCoordinate, "1.2.3", TRUE, "1.2.300"},
-    {"four decimals", kUnitTime, "0.0005", TRUE, "0.0005"},
-    {"34 characters", kCount, "1234567890123456789012345678901234", TRUE,
+    {"decimals padded", kCoordinate, "12.5", true, "12.50000"},
+    {"minus zero", kCoordinate, "-0", true, "0.00000"},
+    {"leading zeros", kCoordinate, "007", true, "7.00000"},
+    {"lone point", kCoordinate, ".", true, "0.00000"},
+    {"plus dropped, decimals cut", kCoordinate, "+3.1415926", true, "3.14159"},
+    {"exponent", kCoordinate, "1e-005", true, "0.00001"},
+    {"negative exponent value", kCoordinate, "-1e-005", true, "-0.00001"},
+    {"upper-case exponent", kCoordinate, "1.5E2", true, "150.00000"},
+    {"integer field", kCount, "12.7", true, "12"},
+    {"cut, not rounded", kMass, "1.1234567", true, "1.12345"},
+    {"empty", kMass, "", true, "0.00000"},
+    {"sign alone", kCoordinate, "-", true, "0.00000"},
+    {"plus alone", kCoordinate, "+", true, "0.00000"},
+    {"negative small", kCoordinate, "-0.001", true, "-0.00100"},
+    {"negative cut to zero", kCoordinate, "-0.000001", true, "0.00000"},
+    {"zeros before the point", kCoordinate, "00.5", true, "0.50000"},
+    {"two points are copied", kCoordinate, "1.2.3", true, "1.2.300"},
+    {"four decimals", kUnitTime, "0.0005", true, "0.0005"},
+    {"34 characters", kCount, "1234567890123456789012345678901234", true,
      "1234567890123456789012345678901234"},
-    {"35 characters", kCoordinate, "12345678901234567890123456789012345", FALSE, ""},
-    {"35 characters with a leading zero", kCount, "01234567890123456789012345678901234", FALSE, ""},
-    {"35 characters, not a number", kCoordinate, "1234567890123456789012345678.9.0000", FALSE, ""},
-    {"35 characters in the field's form", kCount, "12345678901234567890123456789012345", TRUE,
+    {"35 characters", kCoordinate, "12345678901234567890123456789012345", false, ""},
+    {"35 characters with a leading zero", kCount, "01234567890123456789012345678901234", false, ""},
+    {"35 characters, not a number", kCoordinate, "1234567890123456789012345678.9.0000", false, ""},
+    {"35 characters in the field's form", kCount, "12345678901234567890123456789012345", true,
      "12345678901234567890123456789012345"},
-    {"exponent text of 35 characters", kCoordinate, "1.00000000000000000000000000000e+29", FALSE, ""},
-    {"exponent of 34 digits", kCoordinate, "1e+034", TRUE, "9999999999999999455752309870428160.00000"},
-    {"exponent of 35 digits", kCoordinate, "2e34", TRUE, "19999999999999998911504619740856320.00000"},
-    {"exponent of 29 digits", kCoordinate, "1e+29", TRUE, "99999999999999991433150857216.00000"},
-    {"exponent underflow", kCoordinate, "1e-400", TRUE, "0.00000"},
-    {"text with an e", kCoordinate, "hello", TRUE, "0.00000"},
+    {"exponent text of 35 characters", kCoordinate, "1.00000000000000000000000000000e+29", false, ""},
+    {"exponent of 34 digits", kCoordinate, "1e+034", true, "9999999999999999455752309870428160.00000"},
+    {"exponent of 35 digits", kCoordinate, "2e34", true, "19999999999999998911504619740856320.00000"},
+    {"exponent of 29 digits", kCoordinate, "1e+29", true, "99999999999999991433150857216.00000"},
+    {"exponent underflow", kCoordinate, "1e-400", true, "0.00000"},
+    {"text with an e", kCoordinate, "hello", true, "0.00000"},
 };
 
 struct CharCase {
@@ -122,36 +122,36 @@ struct CharCase {
     std::size_t selStart;
     std::size_t selEnd;
     char32_t c;
-    BOOL accept;
-    BOOL moves;
+    bool accept;
+    bool moves;
     std::size_t newStart;
     std::size_t newEnd;
 };
 
 const std::vector<CharCase> kChars{
-    {"minus in an unsigned field", kScale, "12", 2, 2, '-', FALSE, FALSE, 0, 0},
-    {"plus in an unsigned field", kScale, "12", 2, 2, '+', FALSE, FALSE, 0, 0},
-    {"minus goes in front", kCoordinate, "12.5", 4, 4, '-', TRUE, TRUE, 0, 0},
-    {"plus replaces the minus", kCoordinate, "-12.5", 5, 5, '+', TRUE, TRUE, 0, 1},
-    {"sign over a selection at the start", kCoordinate, "-12.5", 0, 3, '+', TRUE, FALSE, 0, 0},
-    {"sign over a selection inside", kCoordinate, "12.5", 1, 2, '-', FALSE, FALSE, 0, 0},
-    {"digit in front of a sign", kCoordinate, "-3", 0, 0, '5', FALSE, FALSE, 0, 0},
-    {"digit after the sign", kCoordinate, "-3", 1, 1, '5', TRUE, FALSE, 0, 0},
-    {"digit over the sign", kCoordinate, "-3", 0, 1, '5', TRUE, FALSE, 0, 0},
-    {"fifth integer digit", kCount, "9999", 4, 4, '1', FALSE, FALSE, 0, 0},
-    {"digit over a selected digit", kCount, "9999", 0, 1, '1', TRUE, FALSE, 0, 0},
-    {"point in an integer field", kCount, "99", 2, 2, '.', FALSE, FALSE, 0, 0},
-    {"second point", kScale, "1.5", 3, 3, '.', FALSE, FALSE, 0, 0},
-    {"second point after a sign", kCoordinate, "-.5", 3, 3, '.', FALSE, FALSE, 0, 0},
-    {"point replacing the point", kScale, "1.5", 1, 2, '.', TRUE, FALSE, 0, 0},
-    {"first point", kScale, "1234", 4, 4, '.', TRUE, FALSE, 0, 0},
-    {"sixth decimal", kScale, "1.12345", 7, 7, '6', FALSE, FALSE, 0, 0},
-    {"fifth decimal", kScale, "1.1234", 6, 6, '5', TRUE, FALSE, 0, 0},
-    {"digit making five integer digits", kScale, "1234.5", 0, 0, '1', FALSE, FALSE, 0, 0},
-    {"letter", kScale, "1", 1, 1, 'a', FALSE, FALSE, 0, 0},
-    {"full-width digit", kScale, "1", 1, 1, U'\uFF11', FALSE, FALSE, 0, 0},
-    {"control character of Ctrl+V", kScale, "1", 1, 1, 0x16, FALSE, FALSE, 0, 0},
-    {"selection given backwards", kCount, "9999", 4, 0, '1', TRUE, FALSE, 0, 0},
+    {"minus in an unsigned field", kScale, "12", 2, 2, '-', false, false, 0, 0},
+    {"plus in an unsigned field", kScale, "12", 2, 2, '+', false, false, 0, 0},
+    {"minus goes in front", kCoordinate, "12.5", 4, 4, '-', true, true, 0, 0},
+    {"plus replaces the minus", kCoordinate, "-12.5", 5, 5, '+', true, true, 0, 1},
+    {"sign over a selection at the start", kCoordinate, "-12.5", 0, 3, '+', true, false, 0, 0},
+    {"sign over a selection inside", kCoordinate, "12.5", 1, 2, '-', false, false, 0, 0},
+    {"digit in front of a sign", kCoordinate, "-3", 0, 0, '5', false, false, 0, 0},
+    {"digit after the sign", kCoordinate, "-3", 1, 1, '5', true, false, 0, 0},
+    {"digit over the sign", kCoordinate, "-3", 0, 1, '5', true, false, 0, 0},
+    {"fifth integer digit", kCount, "9999", 4, 4, '1', false, false, 0, 0},
+    {"digit over a selected digit", kCount, "9999", 0, 1, '1', true, false, 0, 0},
+    {"point in an integer field", kCount, "99", 2, 2, '.', false, false, 0, 0},
+    {"second point", kScale, "1.5", 3, 3, '.', false, false, 0, 0},
+    {"second point after a sign", kCoordinate, "-.5", 3, 3, '.', false, false, 0, 0},
+    {"point replacing the point", kScale, "1.5", 1, 2, '.', true, false, 0, 0},
+    {"first point", kScale, "1234", 4, 4, '.', true, false, 0, 0},
+    {"sixth decimal", kScale, "1.12345", 7, 7, '6', false, false, 0, 0},
+    {"fifth decimal", kScale, "1.1234", 6, 6, '5', true, false, 0, 0},
+    {"digit making five integer digits", kScale, "1234.5", 0, 0, '1', false, false, 0, 0},
+    {"letter", kScale, "1", 1, 1, 'a', false, false, 0, 0},
+    {"full-width digit", kScale, "1", 1, 1, U'\uFF11', false, false, 0, 0},
+    {"control character of Ctrl+V", kScale, "1", 1, 1, 0x16, false, false, 0, 0},
+    {"selection given backwards", kCount, "9999", 4, 0, '1', true, false, 0, 0},
 };
 
 void CheckTextRules() {
@@ -232,30 +232,30 @@ TEST(NumberText, SyntaxAndLimits) {
     const struct {
         NumberFormat format;
         const char* text;
-        BOOL syntax;
-        BOOL limits;
+        bool syntax;
+        bool limits;
     } cases[] = {
-        {kCount, "7", TRUE, TRUE},
-        {kCount, "-5", FALSE, TRUE},
-        {kCoordinate, "-5", TRUE, TRUE},
-        {kCoordinate, "+5", TRUE, TRUE},
-        {kCoordinate, "5-", FALSE, TRUE},
-        {kCoordinate, "--5", FALSE, TRUE},
-        {kCount, "abc", FALSE, TRUE},
-        {kCount, "1.5", FALSE, FALSE},
-        {kScale, "1.5", TRUE, TRUE},
-        {kScale, "1.5.5", FALSE, TRUE},
-        {kScale, "", TRUE, TRUE},
-        {kScale, " 5", FALSE, TRUE},
-        {kScale, "1234.12345", TRUE, TRUE},
-        {kScale, "12345", TRUE, FALSE},
-        {kScale, "1234.123456", TRUE, FALSE},
-        {kScale, ".12345", TRUE, TRUE},
-        {kScale, ".123456", TRUE, FALSE},
-        {kScale, "-1234", FALSE, TRUE},
-        {NumberFormat{FALSE, 100, 100}, "1111111111222222222233333333334444", TRUE, TRUE},
-        {NumberFormat{FALSE, 100, 100}, "11111111112222222222333333333344444", TRUE, FALSE},
-        {NumberFormat{TRUE, 100, 100}, "-1111111111222222222233333333334444", TRUE, TRUE},
+        {kCount, "7", true, true},
+        {kCount, "-5", false, true},
+        {kCoordinate, "-5", true, true},
+        {kCoordinate, "+5", true, true},
+        {kCoordinate, "5-", false, true},
+        {kCoordinate, "--5", false, true},
+        {kCount, "abc", false, true},
+        {kCount, "1.5", false, false},
+        {kScale, "1.5", true, true},
+        {kScale, "1.5.5", false, true},
+        {kScale, "", true, true},
+        {kScale, " 5", false, true},
+        {kScale, "1234.12345", true, true},
+        {kScale, "12345", true, false},
+        {kScale, "1234.123456", true, false},
+        {kScale, ".12345", true, true},
+        {kScale, ".123456", true, false},
+        {kScale, "-1234", false, true},
+        {NumberFormat{false, 100, 100}, "1111111111222222222233333333334444", true, true},
+        {NumberFormat{false, 100, 100}, "11111111112222222222333333333344444", true, false},
+        {NumberFormat{true, 100, 100}, "-1111111111222222222233333333334444", true, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CheckNumberSyntax(c.format, c.text), c.syntax) << c.text;

@@ -39,8 +39,8 @@ protected:
     void InstallMovingBodies() {
         TheRandom().Seed(11);
         Simulation().SetBodies(CKBodyList(kBodies, 1.0, 0.3, 0.2));
-        Simulation().leftColors.SetTrail(TRUE);
-        Simulation().rightColors.SetTrail(TRUE);
+        Simulation().leftColors.SetTrail(true);
+        Simulation().rightColors.SetTrail(true);
         ActiveDocument().RepaintViews();
     }
 
@@ -101,7 +101,7 @@ TEST_F(DocumentCommands, ResetPutsBackTheBodiesInstalledBeforeTheRun) {
 struct SettingsDialog {
     const char* name;
     UINT id;
-    std::function<void(CKDocumentDialogs&, BOOL answer)> install;
+    std::function<void(CKDocumentDialogs&, bool answer)> install;
     // The command repaints after OK; the timer's new period only applies at the next start.
     bool repaints;
     // After OK, given the state before the command.
@@ -115,7 +115,7 @@ const COLORREF kNewCentre = RGB(7, 8, 9);
 
 const SettingsDialog kSettingsDialogs[] = {
     {"objects", ID_SETTINGS_OBJECTS,
-     [](CKDocumentDialogs& d, BOOL answer) {
+     [](CKDocumentDialogs& d, bool answer) {
          d.objects = [answer](QWidget*, CKBodyList& bodies) {
              bodies.bodies[0].SetPosition(kMoved);
              return answer;
@@ -128,7 +128,7 @@ const SettingsDialog kSettingsDialogs[] = {
          EXPECT_EQ(Stored(now.initial), Stored(now.current)) << "a reset returns to the edit";
      }},
     {"random objects", ID_SETTINGS_RANDOM_OBJECTS,
-     [](CKDocumentDialogs& d, BOOL answer) {
+     [](CKDocumentDialogs& d, bool answer) {
          d.randomObjects = [answer](QWidget*, CKRandomObjectsSettings& random) {
              EXPECT_EQ(random.bodies.count, 2u) << "a fresh list";
              random.bodies = CKBodyList(kBodies + 2, 1.0, 0.3, 0.2);
@@ -146,7 +146,7 @@ const SettingsDialog kSettingsDialogs[] = {
          EXPECT_EQ(CKDocument::RandomColorMode(), ColorBlack);
      }},
     {"screen", ID_SETTINGS_SCREEN,
-     [](CKDocumentDialogs& d, BOOL answer) {
+     [](CKDocumentDialogs& d, bool answer) {
          d.screen = [answer](QWidget*, CKScreen& screen) {
              if (answer)
                  screen.ZoomOut();
@@ -160,7 +160,7 @@ const SettingsDialog kSettingsDialogs[] = {
          EXPECT_EQ(Stored(now.screen), Stored(zoomedOut));
      }},
     {"timer", ID_SETTINGS_TIMER,
-     [](CKDocumentDialogs& d, BOOL answer) {
+     [](CKDocumentDialogs& d, bool answer) {
          d.timer = [answer](QWidget*, CKTimerSettings& timer) {
              if (answer) {
                  timer.interval = 0.05;
@@ -175,7 +175,7 @@ const SettingsDialog kSettingsDialogs[] = {
          EXPECT_EQ(now.timer.ticks, 3u);
      }},
     {"colours", ID_SETTINGS_COLORS,
-     [](CKDocumentDialogs& d, BOOL answer) {
+     [](CKDocumentDialogs& d, bool answer) {
          d.colors = [answer](QWidget*, CKColorSettings& colors) {
              colors.bodies[1] = kNewBody;
              colors.background = kNewBackground;
@@ -193,24 +193,24 @@ const SettingsDialog kSettingsDialogs[] = {
          }
      }},
     {"drawing mode", ID_SETTINGS_DRAW_MODE,
-     [](CKDocumentDialogs& d, BOOL answer) {
+     [](CKDocumentDialogs& d, bool answer) {
          d.drawMode = [answer](QWidget*, CKDrawMode& mode) {
              EXPECT_EQ(mode.bodyCount, kBodies);
-             mode.drawCenterOfMass = TRUE;
+             mode.drawCenterOfMass = true;
              mode.fixedIndex = 1;
              return answer;
          };
      },
      true,
      [](const CKSimulation& now, const CKSimulation&) {
-         EXPECT_EQ(now.drawCenterOfMass, TRUE);
+         EXPECT_TRUE(now.drawCenterOfMass);
          EXPECT_EQ(now.fixedIndex, 1);
-         EXPECT_EQ(now.leftColors.Trail(), TRUE);
-         EXPECT_EQ(now.rightColors.Trail(), TRUE);
+         EXPECT_TRUE(now.leftColors.Trail());
+         EXPECT_TRUE(now.rightColors.Trail());
      }},
     // In place, in the current and the initial bodies: the bodies and the clock stay as they are.
     {"physics", ID_SETTINGS_PHYSICS,
-     [](CKDocumentDialogs& d, BOOL answer) {
+     [](CKDocumentDialogs& d, bool answer) {
          d.byCommand = {{ID_SETTINGS_PHYSICS, [answer](QWidget*, CKDocument& document) {
                              EditSettings<&PhysicsOf, &ApplyPhysics>(document.simulation,
                                                                      [answer](CKPhysicsSettings& physics) {
@@ -235,7 +235,7 @@ const SettingsDialog kSettingsDialogs[] = {
 TEST_F(DocumentCommands, OkInASettingsDialogAppliesTheEditAndRedrawsCancelChangesNothing) {
     ExpectUniqueNames(kSettingsDialogs);
     for (const SettingsDialog& dialog : kSettingsDialogs)
-        for (const BOOL answer : {TRUE, FALSE}) {
+        for (const bool answer : {true, false}) {
             SCOPED_TRACE(std::string(dialog.name) + (answer ? ", OK" : ", Cancel"));
             InstallMovingBodies();
             LeaveTrails();
@@ -275,7 +275,7 @@ TEST_F(DocumentCommands, TheColourDialogGetsTheDocumentsColoursAndGivesThemBack)
         table->markers[kBodies].color = centre;
         table->background = background;
     }
-    Simulation().drawCenterOfMass = TRUE;
+    Simulation().drawCenterOfMass = true;
     LeaveTrails();
     const Bytes state = State();
 
@@ -287,7 +287,7 @@ TEST_F(DocumentCommands, TheColourDialogGetsTheDocumentsColoursAndGivesThemBack)
         shownColors = colors.bodies;
         shownBackground = colors.background;
         shownCentre = colors.centre;
-        return TRUE;
+        return true;
     };
     Trigger(ID_SETTINGS_COLORS);
     EXPECT_EQ(shownColors, bodyColors);

@@ -203,7 +203,7 @@ TEST_F(Documents, AFailedOpenChangesNothing) {
 
 TEST_F(Documents, TextDataExportAndImport) {
     InstallBodies(3, 9);
-    Simulation().drawCenterOfMass = TRUE;
+    Simulation().drawCenterOfMass = true;
     const std::string path = PathOf("data.Txt");
     fileAnswers.push_back(path);
     Trigger(ID_FILE_WRITE_TEXT);
@@ -224,7 +224,7 @@ TEST_F(Documents, TextDataExportAndImport) {
     EXPECT_TRUE(fileRequests[1].open);
     EXPECT_EQ(fileRequests[1].fileName, path);
     EXPECT_EQ(Simulation().current.count, 3u);
-    EXPECT_EQ(Simulation().drawCenterOfMass, TRUE);
+    EXPECT_TRUE(Simulation().drawCenterOfMass);
     // The import repainted the views: they show the imported bodies.
     const CKView& left = *ActiveChild().Pane(0);
     EXPECT_TRUE(SamePixels(left.Pixels(), Repainted(left, Eye::Left)));
@@ -266,8 +266,8 @@ TEST_F(Documents, TheTextFileNameIsStoredWhenADocumentGoesAndLoadedWhenOneIsMade
 
 TEST_F(Documents, ViewCommandsRepaintAndKeepARunGoing) {
     InstallBodies(4, 3);
-    Simulation().leftColors.SetTrail(TRUE);
-    Simulation().rightColors.SetTrail(TRUE);
+    Simulation().leftColors.SetTrail(true);
+    Simulation().rightColors.SetTrail(true);
     Trigger(ID_SETTINGS_START);
     const double worldWidth = Simulation().screen.world.right - Simulation().screen.world.left;
     for (UINT id = ID_VIEW_ZOOM_IN; id <= ID_VIEW_RECEDE; ++id) {

@@ -30,9 +30,9 @@ public:
             standIn->setAlignment(Qt::AlignRight);
             RegisterControl(id, standIn);
         }
-        massEdit.SetFormat(FALSE, 7, 5);
-        densityEdit.SetFormat(FALSE, 3, 5);
-        velocityEdit.SetFormat(TRUE, 6, 5);
+        massEdit.SetFormat(false, 7, 5);
+        densityEdit.SetFormat(false, 3, 5);
+        velocityEdit.SetFormat(true, 6, 5);
         resize(300, 200);
     }
     CKNumberEdit massEdit;

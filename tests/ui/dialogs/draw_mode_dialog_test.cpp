@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, DrawModeChoice,
                          CaseName());
 
 TEST_F(DrawModeDialog, OkStoresTheFlagsAndUncheckingTheBoxFixesNothing) {
-    mode.leaveTrails = FALSE;
-    mode.drawCenterOfMass = TRUE;
+    mode.leaveTrails = false;
+    mode.drawCenterOfMass = true;
     mode.fixedIndex = 1;
     Open(3);
     EXPECT_FALSE(Checked(IDC_LEAVE_TRAILS));
@@ -128,8 +128,8 @@ TEST_F(DrawModeDialog, OkStoresTheFlagsAndUncheckingTheBoxFixesNothing) {
     driver->Click(IDC_FIXED_DISPLAY);
     driver->Click(IDOK);
     EXPECT_EQ(dialog->result(), IDOK);
-    EXPECT_EQ(mode.leaveTrails, TRUE);
-    EXPECT_EQ(mode.drawCenterOfMass, FALSE);
+    EXPECT_TRUE(mode.leaveTrails);
+    EXPECT_FALSE(mode.drawCenterOfMass);
     EXPECT_EQ(mode.fixedIndex, FixNone);
 }
 
@@ -140,7 +140,7 @@ TEST_F(DrawModeDialog, CancelChangesNothing) {
     driver->Choose(IDC_BODY_LIST, 2);
     driver->Click(IDCANCEL);
     EXPECT_EQ(dialog->result(), IDCANCEL);
-    EXPECT_EQ(mode.leaveTrails, FALSE);
-    EXPECT_EQ(mode.drawCenterOfMass, FALSE);
+    EXPECT_FALSE(mode.leaveTrails);
+    EXPECT_FALSE(mode.drawCenterOfMass);
     EXPECT_EQ(mode.fixedIndex, FixCenterOfMass);
 }

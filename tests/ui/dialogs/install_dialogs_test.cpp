@@ -1,5 +1,5 @@
 // The dialogs as the document's commands reach them: each installed hook shows its dialog modally
-// over the parent it is given, returns TRUE only for OK, and hands back what the dialog edited; the
+// over the parent it is given, returns true only for OK, and hands back what the dialog edited; the
 // about box for the application.
 #include "display/screen.h"
 #include "model/body_list.h"
@@ -39,7 +39,7 @@ protected:
     }
     // Calls show, which opens a modal dialog, and acts on that dialog once it is active; returns what
     // show returned. openedTemplate is the template of the dialog that opened, 0 for none.
-    BOOL Run(const std::function<BOOL()>& show, const std::function<void(DialogDriver&)>& act) {
+    bool Run(const std::function<bool()>& show, const std::function<void(DialogDriver&)>& act) {
         openedTemplate = 0;
         QTimer actor; // gone with this call, also when no dialog opened
         actor.setSingleShot(true);
@@ -156,15 +156,15 @@ TEST_F(InstalledDialogs, ColorsAndDrawModeWriteBackOnOkOnly) {
                         ui.Click(IDOK);
                     }));
     EXPECT_EQ(openedTemplate, IDD_DRAW_MODE);
-    EXPECT_EQ(mode.leaveTrails, TRUE);
-    EXPECT_EQ(mode.drawCenterOfMass, FALSE);
+    EXPECT_TRUE(mode.leaveTrails);
+    EXPECT_FALSE(mode.drawCenterOfMass);
     EXPECT_EQ(mode.fixedIndex, 1);
     EXPECT_FALSE(Run([&] { return hooks.drawMode(&parent, mode); },
                      [](DialogDriver& ui) {
                          ui.Click(IDC_DRAW_CENTRE);
                          ui.Click(IDCANCEL);
                      }));
-    EXPECT_EQ(mode.drawCenterOfMass, FALSE);
+    EXPECT_FALSE(mode.drawCenterOfMass);
 }
 
 TEST_F(InstalledDialogs, AboutBoxShowsTheVersionAndClosesWithOk) {
@@ -173,7 +173,7 @@ TEST_F(InstalledDialogs, AboutBoxShowsTheVersionAndClosesWithOk) {
     Run(
         [&] {
             about(&parent);
-            return TRUE;
+            return true;
         },
         [&](DialogDriver& ui) {
             QWidget* dialog = ui.Control(IDOK)->window();

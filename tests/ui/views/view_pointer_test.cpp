@@ -179,8 +179,8 @@ TEST_F(ViewPointer, ThroughAHalfPictureThePointerActsOnTheLeftView) {
 // With 軌跡を保つ checked, the trails of a run are drawn again after a wheel notch: the kept points
 // stand where the new mapping puts them; unchecked, the notch leaves one dot per marker.
 TEST_F(ViewPointer, KeptTrailsAreDrawnAgainAfterAZoom) {
-    Simulation().leftColors.SetTrail(TRUE);
-    Simulation().rightColors.SetTrail(TRUE);
+    Simulation().leftColors.SetTrail(true);
+    Simulation().rightColors.SetTrail(true);
     const auto marked = [&](const CKView& view) {
         const COLORREF background = Simulation().leftColors.background;
         int count = 0;

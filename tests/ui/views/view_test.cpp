@@ -43,8 +43,8 @@ TEST_F(Views, EachPaneShowsItsEye) {
 }
 
 TEST_F(Views, TrailsStayUntilTheNextRepaint) {
-    Simulation().leftColors.SetTrail(TRUE);
-    Simulation().rightColors.SetTrail(TRUE);
+    Simulation().leftColors.SetTrail(true);
+    Simulation().rightColors.SetTrail(true);
     const CKView& left = *ActiveChild().Pane(0);
     const COLORREF background = Simulation().leftColors.background;
     const int dots = MarkedPixels(left.Pixels(), background);
@@ -66,8 +66,8 @@ TEST_F(Views, TrailsStayUntilTheNextRepaint) {
 }
 
 TEST_F(Views, TheScreenShowsTheViewsOwnPixels) {
-    Simulation().leftColors.SetTrail(TRUE);
-    Simulation().rightColors.SetTrail(TRUE);
+    Simulation().leftColors.SetTrail(true);
+    Simulation().rightColors.SetTrail(true);
     RunPasses(5);
     QCoreApplication::processEvents();
     for (int column : {0, 1}) {

@@ -35,8 +35,8 @@ protected:
     void InstallBodies() {
         TheRandom().Seed(5);
         Simulation().SetBodies(CKBodyList(8, 1.0, 0.3, 0.2));
-        Simulation().leftColors.SetTrail(TRUE);
-        Simulation().rightColors.SetTrail(TRUE);
+        Simulation().leftColors.SetTrail(true);
+        Simulation().rightColors.SetTrail(true);
         ActiveDocument().RepaintViews();
     }
 
