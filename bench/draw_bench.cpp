@@ -15,7 +15,7 @@ void DrawingPass(benchmark::State& state) {
     TheRandom().Seed(1);
     CKSimulation simulation;
     simulation.SetBodies(CKBodyList(bodies, 1.0, 1.0, 1.0));
-    simulation.drawCenterOfMass = TRUE;
+    simulation.drawCenterOfMass = true;
     simulation.screen.SetViewSize(width, height);
     COffscreenWindow left(width, height);
     COffscreenWindow right(width, height);
@@ -43,8 +43,8 @@ void RepaintWithKeptTrails(benchmark::State& state) {
     TheRandom().Seed(1);
     CKSimulation simulation;
     simulation.SetBodies(CKBodyList(bodies, 1.0, 1.0, 0.1));
-    simulation.leftColors.SetTrail(TRUE);
-    simulation.rightColors.SetTrail(TRUE);
+    simulation.leftColors.SetTrail(true);
+    simulation.rightColors.SetTrail(true);
     simulation.SetKeepTrails(true);
     simulation.screen.SetViewSize(1920, 1080);
     COffscreenWindow left(1920, 1080);

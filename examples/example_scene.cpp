@@ -11,7 +11,7 @@ void Paint(CKColorTable& table, const std::vector<ExampleBody>& bodies) {
         table.markers[i].color = bodies[i].color;
     table.markers[bodies.size()].color = kCentreOfMassColor;
     table.background = kBackground;
-    table.SetTrail(TRUE);
+    table.SetTrail(true);
 }
 
 } // namespace
