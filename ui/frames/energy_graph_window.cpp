@@ -56,6 +56,8 @@ CKEnergyGraphWindow::CKEnergyGraphWindow(CKDocument& graphed, QWidget* parent)
     timeAxis->setTitleText(Text(TranslatedText("EnergyGraph", "時間")));
     energyAxis->setTitleText(Text(TranslatedText("EnergyGraph", "ｴﾈﾙｷﾞｰ")));
     changeAxis->setTitleText(Text(TranslatedText("EnergyGraph", "全ｴﾈﾙｷﾞｰの相対変化")));
+    // The relative change is often below 1e-6, where fixed-point labels lose every digit.
+    changeAxis->setLabelFormat("%.2e");
     chart->addAxis(timeAxis, Qt::AlignBottom);
     chart->addAxis(energyAxis, Qt::AlignLeft);
     chart->addAxis(changeAxis, Qt::AlignRight);
