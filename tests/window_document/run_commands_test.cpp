@@ -10,7 +10,7 @@
 
 namespace {
 
-BOOL Enabled(CKDocument& document, UINT id) {
+bool Enabled(CKDocument& document, UINT id) {
     CCmdUI ui(id);
     if (!document.OnCmdMsg(id, CmdCall::Update, &ui))
         return document.OnCmdMsg(id, CmdCall::Probe, nullptr);
