@@ -256,14 +256,14 @@ bool CSaveFile::Open(const std::string& name) {
     if (made < 0 || !LinkableByProc(made)) {
         if (made >= 0)
             ::close(made);
-        std::string pattern = target + kTemporaryMark + "XXXXXX";
-        made = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (made < 0) {
-            SetError(Describe(name, errno));
+        const int failure = NameTemporary([&](const std::string& candidate) {
+            made = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            return made >= 0;
+        });
+        if (failure != 0) {
+            SetError(Describe(name, failure));
             return false;
         }
-        temporary = pattern;
-        slot = TemporaryFiles::Register(temporary);
     }
     // Held while this writer lives: the mark by which a later save knows the file is in use.
     ::flock(made, LOCK_EX | LOCK_NB);
@@ -284,20 +284,34 @@ bool CSaveFile::Open(const std::string& name) {
     return true;
 }
 
+// Finds a free name beside the target for the temporary file: `make` creates the file at a candidate
+// name, failing with EEXIST when it is taken. The name is recorded before the file exists, so that
+// a termination signal at any moment removes it. Returns 0, or the error.
+int CSaveFile::NameTemporary(const std::function<bool(const std::string&)>& make) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = target + kTemporaryMark + RandomSuffix();
+        slot = TemporaryFiles::Register(candidate);
+        if (make(candidate)) {
+            temporary = std::move(candidate);
+            return 0;
+        }
+        const int failure = errno;
+        TemporaryFiles::Release(slot);
+        slot = -1;
+        if (failure != EEXIST)
+            return failure;
+    }
+    return EEXIST;
+}
+
 // Gives the unnamed temporary file a name beside the target, so that it can be renamed over it.
 void CSaveFile::LinkTemporary() {
     const std::string source = ProcPath(Descriptor());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = target + kTemporaryMark + RandomSuffix();
-        if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            temporary = std::move(candidate);
-            slot = TemporaryFiles::Register(temporary);
-            return;
-        }
-        if (errno != EEXIST)
-            throw CFileException(Describe(target, errno));
-    }
-    throw CFileException(Describe(target, EEXIST));
+    const int failure = NameTemporary([&](const std::string& candidate) {
+        return ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    });
+    if (failure != 0)
+        throw CFileException(Describe(target, failure));
 }
 
 // Writes the complete new contents over the target's own, so that every hard link sees them. The

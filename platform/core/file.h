@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,7 @@ public:
 
 private:
     void Forget();
+    int NameTemporary(const std::function<bool(const std::string&)>& make);
     void LinkTemporary();
     void CopyIntoTarget();
 

@@ -29,6 +29,9 @@ using Clock = std::chrono::steady_clock;
 // No case may take longer or use more memory than this.
 constexpr auto kMaxTime = std::chrono::seconds(1);
 constexpr long kMaxPeakKb = 150 * 1024;
+// How long a wait for an event may last before the case fails: reached only when the event never
+// comes, however slow and busy the machine.
+constexpr auto kEventDeadline = std::chrono::seconds(60);
 
 struct Outcome {
     int status = -1;   // exit status, or 128 + the signal that killed the program
@@ -85,7 +88,7 @@ protected:
         rusage usage{};
         Outcome outcome;
         // A program that hangs is killed after a while, and the case fails on its time.
-        for (auto deadline = Clock::now() + std::chrono::seconds(10);;) {
+        for (auto deadline = Clock::now() + kEventDeadline;;) {
             const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
             if (done == pid)
                 break;
@@ -122,8 +125,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    // Waits (10 s at the most) until the window program started last listens for a second launch,
-    // which means it is up.
+    // Waits until the window program started last listens for a second launch, which means it is up.
     void WaitUntilListening() const {
         const auto listening = [&] {
             for (const auto& entry : fs::directory_iterator(dir / "runtime"))
@@ -131,7 +133,14 @@ protected:
                     return true;
             return false;
         };
-        while (!listening() && Clock::now() - started < std::chrono::seconds(10))
+        while (!listening() && Clock::now() - started < kEventDeadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    // Waits until the standard error of the program started last holds `text`.
+    void WaitForOutput(const std::string& text) const {
+        while (Contents(ErrorsOf(programs)).find(text) == std::string::npos &&
+               Clock::now() - started < kEventDeadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 
@@ -287,7 +296,7 @@ TEST_F(HostileInput, AnInterruptedBatchSaveLeavesTheOldFileAndNoTemporaryFile) {
         fs::remove(dir / "big.Txt");
         const pid_t pid = Start(saving);
         // Past the set-up of the bodies and the first save, into the next ones.
-        while (!fs::exists(dir / "big.Kvi") && Clock::now() - started < std::chrono::seconds(5))
+        while (!fs::exists(dir / "big.Kvi") && Clock::now() - started < kEventDeadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ::kill(pid, c.signal);
@@ -306,7 +315,7 @@ TEST_F(HostileInput, AnInterruptedBatchSaveLeavesTheOldFileAndNoTemporaryFile) {
         SCOPED_TRACE(round);
         fs::remove(dir / "big.Kvi");
         const pid_t pid = Start(saving);
-        while (!fs::exists(dir / "big.Kvi") && Clock::now() - started < std::chrono::seconds(5))
+        while (!fs::exists(dir / "big.Kvi") && Clock::now() - started < kEventDeadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(50 + 20 * round));
         ::kill(pid, SIGKILL);
@@ -461,10 +470,10 @@ TEST_F(HostileInput, TheWindowProgramEndsWithinASecondOfASignalWhateverItIsDoing
                 ::setrlimit(RLIMIT_AS, &limit);
             }
         });
-        // Held lock: past the first change given up (2 s), the signal comes while the start waits
-        // for the lock again. Memory: time for the run to meet the limit.
+        // Held lock: past the first change given up, the signal comes while the start waits for the
+        // lock again. Memory: time for the run to meet the limit.
         if (c.lockHeld)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+            WaitForOutput(c.lines);
         else
             WaitUntilListening();
         std::this_thread::sleep_for(std::chrono::milliseconds(c.addressKb > 0 ? 1500 : 100));
