@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -38,6 +39,23 @@ int InstallUnderLimit(CKSimulation& simulation, const CKBodyList& many) {
     const rlimit lowered{limit, limit};
     if (setrlimit(RLIMIT_AS, &lowered) != 0)
         return NoFailure;
+    // Tests run before this one in the same process leave freed heap that the installation could
+    // reuse without new address space: take all of it, then give back 1 MB, so that the
+    // installation starts but cannot finish.
+    struct Block {
+        Block* next;
+    };
+    Block* held = nullptr;
+    while (void* memory = std::malloc(64 << 10)) {
+        auto* block = static_cast<Block*>(memory);
+        block->next = held;
+        held = block;
+    }
+    for (int freed = 0; freed < 16 && held != nullptr; ++freed) {
+        Block* next = held->next;
+        std::free(held);
+        held = next;
+    }
     try {
         InstallRandomBodies(simulation, many, 4);
         return NoFailure;
