@@ -85,7 +85,7 @@ void AppTest::Wait(int milliseconds) {
 }
 
 void AppTest::WaitForTicks() {
-    EXPECT_TRUE(QTest::qWaitFor([] { return !CKTickThread::Instance().Busy(); }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CKTickThread::Instance().Busy(); }, kEventDeadlineMs));
     QCoreApplication::processEvents();
 }
 

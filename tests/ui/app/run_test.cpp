@@ -112,11 +112,11 @@ TEST_F(WindowRun, StartSetsTimer100OnTheActiveChildFrame) {
     elapsed.start();
     Trigger(ID_SETTINGS_START);
     EXPECT_EQ(document.simulation.runTimer.TimerId(), CKRunTimer::kTimerId);
-    Wait(150);
     // A 10 ms timer: ticks of half a time unit each, never more than one per 10 ms.
-    const double ticks = Clock(document) / document.simulation.current.unitTime;
-    EXPECT_GE(ticks, 2.0);
-    EXPECT_LE(ticks, double(elapsed.elapsed() / 10 + 1));
+    const auto ticks = [&] { return Clock(document) / document.simulation.current.unitTime; };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks() >= 2.0; }, kEventDeadlineMs));
+    Wait(150);
+    EXPECT_LE(ticks(), double(elapsed.elapsed() / 10 + 1));
 }
 
 TEST_F(WindowRun, TimerMessagesGoToTheDocumentOfTheFramesActiveView) {
@@ -129,20 +129,18 @@ TEST_F(WindowRun, TimerMessagesGoToTheDocumentOfTheFramesActiveView) {
     CKDocument& other = ActiveDocument();
     ASSERT_NE(&other, &running);
     InstallMovingBodies(other);
-    Wait(100);
-    EXPECT_GT(Clock(running), 0.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clock(running) > 0.0; }, kEventDeadlineMs));
     EXPECT_EQ(Clock(other), 0.0);
     EXPECT_TRUE(running.simulation.runTimer.IsRunning());
 
     // The right pane as the active view: the messages still reach the same document.
     runningFrame.SetActiveView(runningFrame.Pane(1));
     double before = Clock(running);
-    Wait(60);
-    EXPECT_GT(Clock(running), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clock(running) > before; }, kEventDeadlineMs));
 
-    // Without an active view a timer message does nothing.
+    // Without an active view a timer message does nothing; the ticks already asked for come back.
     runningFrame.SetActiveView(nullptr);
-    Wait(20);
+    WaitForTicks();
     before = Clock(running);
     Wait(60);
     EXPECT_EQ(Clock(running), before);
@@ -158,8 +156,12 @@ TEST_F(WindowRun, ClosingARunningDocumentStopsItsTimerFirst) {
     Trigger(ID_FILE_CLOSE);
     EXPECT_EQ(DocumentCount(), 0u);
     EXPECT_FALSE(frame && frame->IsWindow());
-    Wait(60);
-    EXPECT_TRUE(frame.isNull());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return frame.isNull();
+        },
+        kEventDeadlineMs));
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -206,8 +206,7 @@ TEST_F(Startup, ASecondLaunchHandsItsFilesToTheRunningInstance) {
     std::atomic<bool> handedOver = false;
     std::thread secondLaunch(
         [&] { handedOver = CKInstanceChannel::HandOver({QString::fromStdString(document)}); });
-    for (int i = 0; i < 300 && DocumentCount() < 2; ++i)
-        QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return DocumentCount() >= 2; }, kEventDeadlineMs));
     secondLaunch.join();
     EXPECT_TRUE(handedOver);
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Kovi1", "three.Kvi"}));
@@ -222,8 +221,7 @@ TEST_F(Startup, ASecondLaunchHandsOverANameThatIsNotUtf8) {
     Start();
     std::atomic<bool> handedOver = false;
     std::thread secondLaunch([&] { handedOver = CKInstanceChannel::HandOver({FromFileName(named)}); });
-    for (int i = 0; i < 300 && DocumentCount() < 2; ++i)
-        QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return DocumentCount() >= 2; }, kEventDeadlineMs));
     secondLaunch.join();
     EXPECT_TRUE(handedOver);
     EXPECT_EQ(ActiveDocument().GetPathName(), named);
@@ -241,8 +239,7 @@ TEST_F(Startup, WithoutARunningInstanceNothingIsHandedOver) {
     std::atomic<bool> handedOver = false;
     std::thread secondLaunch(
         [&] { handedOver = CKInstanceChannel::HandOver({QString::fromStdString(textData)}); });
-    for (int i = 0; i < 300 && !handedOver; ++i)
-        QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(handedOver); }, kEventDeadlineMs));
     secondLaunch.join();
     EXPECT_TRUE(handedOver);
 }
