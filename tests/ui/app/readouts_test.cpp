@@ -39,7 +39,7 @@ protected:
         const QString expected =
             QString("ｴﾈﾙｷﾞｰ %1 ")
                 .arg(QString::number(ComputeEnergy(document.simulation.current).total, 'g', 8));
-        for (int k = 0; k < 200; ++k) {
+        for (int waited = 0; waited < kEventDeadlineMs; waited += 20) {
             readouts.Refresh();
             if (!readouts.EnergyOut() && readouts.EnergyText().startsWith(expected))
                 return;

@@ -24,7 +24,7 @@ protected:
 
     // Lets the window's own sampling on the pool run until the graph shows `messages`.
     static bool WaitForSampleOf(const CKEnergyGraphWindow& graph, std::uint64_t messages) {
-        for (int waited = 0; waited < 10000; waited += 10) {
+        for (int waited = 0; waited < kEventDeadlineMs; waited += 10) {
             const auto& samples = graph.Series().Samples();
             if (!samples.empty() && samples.back().messages == messages && !graph.SampleOut())
                 return true;

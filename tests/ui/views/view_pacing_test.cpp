@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <cmath>
@@ -111,8 +112,7 @@ TEST_F(FastestRunPaints, AreBoundedByTheRefreshRateWhileEveryPassIsDrawn) {
     // Every message was a drawing pass (ticks is 1) into the view's pixels.
     EXPECT_EQ(std::uint64_t(counter.passes), ActiveDocument().simulation.Messages());
     // The last pass is shown after the pause.
-    Wait(int(interval * 1000) * 3);
-    EXPECT_FALSE(counter.passWaiting);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !counter.passWaiting; }, kEventDeadlineMs));
 }
 
 TEST_F(FastestRunPaints, ATimedRunPresentsEveryPassAtOnce) {
