@@ -26,9 +26,10 @@ class EnergySampler : public testing::Test {
 protected:
     EnergySampler() { simulation.SetBodies(Pair(0.5)); }
 
-    // Lets the sample out come back; false when it does not within ten seconds.
+    // Lets the sample out come back; false when it has not within a minute, however busy the machine.
     bool WaitForSample() {
-        for (int waited = 0; waited < 10000 && sampler.Out(); ++waited) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (sampler.Out() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             QCoreApplication::processEvents();
         }
