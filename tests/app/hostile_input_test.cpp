@@ -309,8 +309,14 @@ TEST_F(HostileInput, AnInterruptedBatchSaveLeavesTheOldFileAndNoTemporaryFile) {
             EXPECT_TRUE(name == "big.Kvi" || name == "big.Txt" || name.rfind("kept.", 0) == 0) << name;
     }
 
-    // SIGKILL gives the program no say: the temporary file of the save in progress has no name, so
-    // nothing is left of it either.
+    // SIGKILL gives the program no say. The temporary file of the save in progress has no name but
+    // for the instant between its naming and its rename over the target, so at most one round may
+    // find one left (a save that wrote into a named file would leave one in every round), and the
+    // next save of that target removes it.
+    const auto isTemporary = [](const std::string& name) {
+        return name.rfind("big.Kvi.kovi-", 0) == 0 || name.rfind("big.Txt.kovi-", 0) == 0;
+    };
+    int roundsLeavingOne = 0;
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         fs::remove(dir / "big.Kvi");
@@ -320,9 +326,19 @@ TEST_F(HostileInput, AnInterruptedBatchSaveLeavesTheOldFileAndNoTemporaryFile) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50 + 20 * round));
         ::kill(pid, SIGKILL);
         EXPECT_EQ(Finish(pid).status, 128 + SIGKILL);
-        for (const std::string& name : Files())
-            EXPECT_TRUE(name == "big.Kvi" || name == "big.Txt" || name.rfind("kept.", 0) == 0) << name;
+        bool leftOne = false;
+        for (const std::string& name : Files()) {
+            leftOne = leftOne || isTemporary(name);
+            EXPECT_TRUE(isTemporary(name) || name == "big.Kvi" || name == "big.Txt" ||
+                        name.rfind("kept.", 0) == 0)
+                << name;
+        }
+        roundsLeavingOne += leftOne;
     }
+    EXPECT_LE(roundsLeavingOne, 1);
+    ASSERT_EQ(Run({"--batch", "--out", Path("big.Kvi"), "--out", Path("big.Txt")}).status, 0);
+    for (const std::string& name : Files())
+        EXPECT_FALSE(isTemporary(name)) << name;
 
     // A file size limit: the write fails as on a full disk, and the old files stay as they were.
     const Outcome limited = Run(
