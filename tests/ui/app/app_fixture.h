@@ -26,6 +26,11 @@
 #include <vector>
 
 class AppTest : public testing::Test {
+public:
+    // How long a wait for an event may last before the test fails: reached only when the event never
+    // comes, however slow and busy the machine.
+    static constexpr int kEventDeadlineMs = 60000;
+
 protected:
     AppTest();
     ~AppTest() override;
@@ -43,9 +48,6 @@ protected:
     // The command's action, triggered as a menu item, button or key triggers it.
     void Trigger(UINT id);
     bool Enabled(UINT id);
-    // How long a wait for an event may last before the test fails: reached only when the event never
-    // comes, however slow and busy the machine.
-    static constexpr int kEventDeadlineMs = 60000;
     // Lets queued events, timers and deferred deletions run for the given time.
     static void Wait(int milliseconds);
     // Waits until the integration thread has no tick left and every computed tick has come back.

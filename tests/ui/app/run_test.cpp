@@ -173,7 +173,7 @@ TEST_F(WindowRun, RunningOutOfMemoryStopsTheRunWithAMessage) {
     Trigger(ID_SETTINGS_START);
     {
         const AllocationFailure noMatrix(4'000'000);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !messages.shown.empty(); }));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !messages.shown.empty(); }, kEventDeadlineMs));
         WaitForTicks();
     }
     SetIntegrationPath(FastestIntegrationPath()); // the default
@@ -299,7 +299,7 @@ TEST(WindowTimers, SettingAnIdAgainRestartsIt) {
     EXPECT_EQ(owner.timers.Set(7, UINT_MAX), 7u);
     QElapsedTimer elapsed;
     elapsed.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.events[100] >= 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.events[100] >= 3; }, AppTest::kEventDeadlineMs));
     EXPECT_LE(owner.events[100], elapsed.elapsed() / 10 + 1); // one timer of 10 ms, not two
     EXPECT_EQ(owner.events[7], 0);
     EXPECT_EQ(owner.foreign, 0);
