@@ -163,9 +163,7 @@ bool CKEnergyGraphWindow::SaveCsv(const std::string& path) {
         file.Commit();
         return true;
     } catch (const CFileException& failure) {
-        AfxMessageBox(FillPlaces(TranslatedText("EnergyGraph", "%1 を保存できません。\n%2"),
-                                 ToFileName(ShownFileName(FromFileName(path))), failure.what()),
-                      MB_OK | MB_ICONEXCLAMATION);
+        ReportUnsaved(FromFileName(path), failure.what());
         return false;
     }
 }
@@ -177,28 +175,32 @@ QImage CKEnergyGraphWindow::Picture() {
 bool CKEnergyGraphWindow::SavePng(const QString& path) {
     if (SavePngFile(Picture(), path))
         return true;
-    AfxMessageBox(FillPlaces(TranslatedText("EnergyGraph", "%1 を保存できません。\n%2"),
-                             ToFileName(ShownFileName(path)), ""),
-                  MB_OK | MB_ICONEXCLAMATION);
+    ReportUnsaved(path, "");
     return false;
 }
 
 void CKEnergyGraphWindow::AskAndSaveCsv() {
-    FileDialogRequest request;
-    request.open = false;
-    request.filter = TranslatedText("EnergyGraph", "CSV ﾌｧｲﾙ (*.csv)|*.csv||");
-    request.defaultExtension = "csv";
-    request.fileName = "*.csv";
-    if (const auto path = DoFileDialog(request, this))
+    if (const auto path = AskSavePath(TranslatedText("EnergyGraph", "CSV ﾌｧｲﾙ (*.csv)|*.csv||"), "csv"))
         SaveCsv(*path);
 }
 
 void CKEnergyGraphWindow::AskAndSavePng() {
+    if (const auto path = AskSavePath(TranslatedText("EnergyGraph", "PNG 画像 (*.png)|*.png||"), "png"))
+        SavePng(FromFileName(*path));
+}
+
+std::optional<std::string> CKEnergyGraphWindow::AskSavePath(const std::string& filter,
+                                                            const std::string& extension) {
     FileDialogRequest request;
     request.open = false;
-    request.filter = TranslatedText("EnergyGraph", "PNG 画像 (*.png)|*.png||");
-    request.defaultExtension = "png";
-    request.fileName = "*.png";
-    if (const auto path = DoFileDialog(request, this))
-        SavePng(FromFileName(*path));
+    request.filter = filter;
+    request.defaultExtension = extension;
+    request.fileName = "*." + extension;
+    return DoFileDialog(request, this);
+}
+
+void CKEnergyGraphWindow::ReportUnsaved(const QString& path, const std::string& reason) {
+    AfxMessageBox(FillPlaces(TranslatedText("EnergyGraph", "%1 を保存できません。\n%2"),
+                             ToFileName(ShownFileName(path)), reason),
+                  MB_OK | MB_ICONEXCLAMATION);
 }

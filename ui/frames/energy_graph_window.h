@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+#include <string>
+
 class CKDocument;
 class QChart;
 class QChartView;
@@ -46,6 +49,9 @@ private:
     void UpdateTitle();
     void AskAndSaveCsv();
     void AskAndSavePng();
+    // The save dialog for one kind of file; nothing when it is cancelled.
+    std::optional<std::string> AskSavePath(const std::string& filter, const std::string& extension);
+    void ReportUnsaved(const QString& path, const std::string& reason);
 
     CKDocument& document;
     CKEnergySeries series;
