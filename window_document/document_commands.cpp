@@ -203,33 +203,23 @@ void CKDocument::OnScreen(UINT) {
 }
 
 void CKDocument::OnTimer(UINT) {
-    const auto& timer = DocumentDialogs().timer;
-    if (!timer)
-        return;
-    CKTimerSettings settings = TimerOf(simulation);
-    if (timer(DialogParent(), settings))
-        ApplyTimer(simulation, settings);
+    if (const auto& timer = DocumentDialogs().timer)
+        EditSettings<&TimerOf, &ApplyTimer>(
+            simulation, [&timer](CKTimerSettings& settings) { return timer(DialogParent(), settings); });
 }
 
 void CKDocument::OnColors(UINT) {
     const auto& colors = DocumentDialogs().colors;
-    const UINT n = simulation.current.count;
-    if (n == 0 || !colors)
+    if (simulation.current.count == 0 || !colors)
         return;
-    CKColorSettings settings = ColorsOf(simulation);
-    if (!colors(DialogParent(), settings))
-        return;
-    ApplyColors(simulation, settings);
-    RepaintViews();
+    if (EditSettings<&ColorsOf, &ApplyColors>(
+            simulation, [&colors](CKColorSettings& settings) { return colors(DialogParent(), settings); }))
+        RepaintViews();
 }
 
 void CKDocument::OnDrawMode(UINT) {
     const auto& drawMode = DocumentDialogs().drawMode;
-    if (!drawMode)
-        return;
-    CKDrawMode mode = DrawModeOf(simulation);
-    if (!drawMode(DialogParent(), mode))
-        return;
-    ApplyDrawMode(simulation, mode);
-    RepaintViews();
+    if (drawMode && EditSettings<&DrawModeOf, &ApplyDrawMode>(
+                        simulation, [&drawMode](CKDrawMode& mode) { return drawMode(DialogParent(), mode); }))
+        RepaintViews();
 }
